@@ -1,0 +1,41 @@
+# Quorvane: the two commands a newcomer needs are `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps build build-asan run test test-fast bench windows clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build -j $(JOBS)
+
+build-asan: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVANE_SANITIZE=ON >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+
+run: build
+	./build/quorvane
+
+# Every test, in the normal build and again under the address and
+# undefined-behaviour sanitizers.
+test: build build-asan
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	    ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# The normal build's tests only, for quick iterations.
+test-fast: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+bench: build
+	@for b in build/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+windows:
+	@scripts/install-deps.sh windows
+	@scripts/build-windows.sh
+
+clean:
+	rm -rf build build-asan build-windows

@@ -1,0 +1,21 @@
+// One complete run of the model and the table it fills.
+#pragma once
+
+#include "model/parameters.h"
+
+constexpr int kResultColumns = 5;          // S, E, I, R, B
+constexpr int kResultRows = kMaxSteps + 1;  // rows 0 .. kMaxSteps: a longest run keeps every step
+
+// Row r holds the state at time r * dt and, in column equation_count, B: the
+// daily new infections over the step that ended there (0 in row 0).
+struct ResultTable {
+    double rows[kResultRows][kResultColumns];
+};
+
+extern ResultTable result_table;
+
+// Runs the model with the given scheme from initial_state, fills rows
+// 0 .. step_count of result_table and rewrites temp.dat in the working
+// directory. Returns 0 on success, 1 when temp.dat could not be opened or
+// written completely.
+int run_simulation(InterventionMode mode);
