@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Smoke test of the Windows build under Wine.
+#
+# Starts build-windows/quorvane.exe under Wine on a virtual X server in a
+# fresh Wine prefix and drives it with keys as a user would: the title page
+# shows; Ctrl+N runs the model; Ctrl+M opens "Cng_Para0", where a new R_0 and
+# Enter rerun it; Ctrl+O, Ctrl+I and Ctrl+S open the other three dialogs,
+# which Escape closes (the first two still rerun, with their scheme); Ctrl+X
+# ends the program with status 0 and temp.dat gone. The Linux build is driven
+# the same way first, and every temp.dat the Windows build writes must equal
+# the Linux build's at the same step line for line, each line ending in CR LF.
+#
+#   tests/wine/smoke.sh [--screenshots DIR]
+#
+# --screenshots DIR keeps a picture of the screen at every view, as
+# DIR/linux-<view>.png and DIR/wine-<view>.png.
+# QUORVANE_EXE and QUORVANE_LINUX name the two programs (default
+# build-windows/quorvane.exe and build/quorvane); QUORVANE_KEEP=1 keeps the
+# scratch directory with the logs and files of both runs.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root=$PWD
+source tests/wine/lib.sh
+
+shots=""
+if [[ "${1:-}" == --screenshots ]]; then
+    [[ -n "${2:-}" ]] || fail "--screenshots needs a directory"
+    mkdir -p "$2"
+    shots=$(cd "$2" && pwd)
+fi
+
+windows_exe=$(realpath -m "${QUORVANE_EXE:-build-windows/quorvane.exe}")
+linux_exe=$(realpath -m "${QUORVANE_LINUX:-build/quorvane}")
+[[ -f "$windows_exe" ]] || fail "no $windows_exe: run 'make windows' first"
+[[ -x "$linux_exe" ]] || fail "no $linux_exe: run 'make build' first"
+for tool in wine wineboot wineserver Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: run 'scripts/install-deps.sh windows'"
+done
+
+work=$(mktemp -d /tmp/quorvane-wine.XXXXXX)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+    [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null
+    [[ -d "$work/prefix" ]] && WINEPREFIX="$work/prefix" timeout 20 wineserver -k 2>/dev/null
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null
+    if [[ "${QUORVANE_KEEP:-0}" == 1 ]]; then
+        echo "wine smoke: kept $work"
+    else
+        rm -rf "$work"
+    fi
+}
+trap cleanup EXIT
+
+# Both builds in the same plain locale, whatever the caller's: the one a
+# fresh system starts in.
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE
+start_xvfb
+log "X server on $DISPLAY"
+
+# ---- Driving one build ------------------------------------------------------
+
+# Keeps the screen as DIR/<build>-<view>.png when pictures were asked for.
+keep_screen() {
+    [[ -n "$shots" ]] || return 0
+    sleep 0.5
+    import -window root "$shots/$1-$2.png"
+}
+
+# Runs a command in the main window and keeps the temp.dat it writes.
+run_step() {
+    local build=$1 view=$2 main=$3 key=$4 before
+    before=$(file_stamp "$dir/temp.dat")
+    press "$main" "$key"
+    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: $key wrote no temp.dat"
+    cp "$dir/temp.dat" "$work/$build-$view.dat"
+}
+
+# Opens a dialog with a key, keeps its picture, then presses keys in it (after
+# typing the text, if any) and waits for it to close.
+dialog_step() {
+    local build=$1 view=$2 main=$3 key=$4 caption=$5 text=$6 close=$7 dialog
+    press "$main" "$key"
+    dialog=$(wait_window "^$caption\$") || fail "$build: $key showed no \"$caption\" dialog"
+    grab_settled "$dialog" "$work/$build-$view.ppm" || fail "$build: \"$caption\" never settled"
+    keep_screen "$build" "$view"
+    [[ -z "$text" ]] || type_text "$dialog" "$text"
+    press "$dialog" "$close"
+    wait_window_gone "^$caption\$" || fail "$build: \"$caption\" stayed open after $close"
+}
+
+# Drives one build through the whole session. The program runs in its own
+# directory, where it writes temp.dat; its exit status goes to $work/<build>.status.
+drive() {
+    local build=$1 main before ink
+    shift
+    dir="$work/$build"
+    mkdir -p "$dir"
+    (cd "$dir" && exec timeout 120 "$@" >"$work/$build.log" 2>&1) &
+    program_pid=$!
+
+    main=$(wait_window '^Quorvane$') || fail "$build: the main window did not appear"
+    grab_settled "$main" "$work/$build-title.ppm" || fail "$build: the title page never settled"
+    ink=$(ink_below_menu "$work/$build-title.ppm")
+    ((ink > 50)) || fail "$build: the window shows no title page (only $ink dark pixels)"
+    keep_screen "$build" title
+
+    run_step "$build" calculate "$main" ctrl+n
+    grab_changed "$main" "$work/$build-chart.ppm" "$work/$build-title.ppm" ||
+        fail "$build: the window did not repaint after Ctrl+N"
+    keep_screen "$build" chart
+
+    before=$(file_stamp "$dir/temp.dat")
+    dialog_step "$build" main-parameters "$main" ctrl+m "Change Parameter0" 1.75 Return
+    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: OK in \"Change Parameter0\" made no run"
+    cp "$dir/temp.dat" "$work/$build-main-parameters.dat"
+    grab_changed "$main" "$work/$build-chart2.ppm" "$work/$build-chart.ppm" ||
+        fail "$build: the chart did not change with R_0"
+
+    # Cancelling an intervention dialog still runs its scheme.
+    before=$(file_stamp "$dir/temp.dat")
+    dialog_step "$build" one-time "$main" ctrl+o "One-time intervention" "" Escape
+    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the one-time command made no run"
+    cp "$dir/temp.dat" "$work/$build-one-time.dat"
+
+    before=$(file_stamp "$dir/temp.dat")
+    dialog_step "$build" intermittent "$main" ctrl+i "One-time intervention" "" Escape
+    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the intermittent command made no run"
+    cp "$dir/temp.dat" "$work/$build-intermittent.dat"
+
+    dialog_step "$build" scale "$main" ctrl+s "Change Scale of Axis" "" Escape
+
+    press "$main" ctrl+x
+    local i status=""
+    for ((i = 0; i < wait_limit * 10; i++)); do
+        kill -0 "$program_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program_pid" 2>/dev/null && fail "$build: still running ${wait_limit} s after Ctrl+X"
+    wait "$program_pid" && status=0 || status=$?
+    program_pid=""
+    [[ "$status" == 0 ]] || fail "$build: exit status $status after Ctrl+X (log: $(tail -n 5 "$work/$build.log"))"
+    [[ ! -e "$dir/temp.dat" ]] || fail "$build: temp.dat is still there after Ctrl+X"
+    log "$build: session passed"
+}
+
+# ---- The Linux build, for the reference files -------------------------------
+
+QT_QPA_PLATFORM=xcb drive linux "$linux_exe"
+
+# ---- A fresh Wine prefix ----------------------------------------------------
+
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
+# No prompts to install Mono or Gecko: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+started=$SECONDS
+timeout 60 wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail -n 5 "$work/wineboot.log")"
+timeout 60 wineserver --wait || fail "the Wine prefix did not settle"
+# Debian's Wine finds its own fonts only inside the prefix; without them the
+# system font, and with it every dialog's size, is wrong.
+cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+# With no window manager, Wine draws the frames itself.
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
+    fail "could not set the X11 driver's Managed value"
+timeout 60 wineserver --wait || fail "the Wine prefix did not settle"
+log "Wine prefix ready in $((SECONDS - started)) s"
+
+drive wine wine "$windows_exe"
+
+# ---- Both builds wrote the same files ---------------------------------------
+
+for view in calculate main-parameters one-time intermittent; do
+    linux_file="$work/linux-$view.dat"
+    wine_file="$work/wine-$view.dat"
+    lines=$(wc -l <"$wine_file")
+    crlf=$(grep -c $'\r$' "$wine_file" || true)
+    [[ "$lines" -gt 0 && "$crlf" == "$lines" ]] ||
+        fail "temp.dat after $view: $crlf of $lines lines end in CR LF"
+    grep -q $'\r' "$linux_file" && fail "the Linux build's temp.dat after $view has CR in it"
+    if ! tr -d '\r' <"$wine_file" | cmp -s - "$linux_file"; then
+        tr -d '\r' <"$wine_file" | diff "$linux_file" - | head -n 20 >&2
+        fail "temp.dat after $view differs between the Linux and the Windows build"
+    fi
+done
+grep -q '^% QUORVANE : R_0 =  1.75,' "$work/wine-main-parameters.dat" ||
+    fail "the R_0 typed into \"Change Parameter0\" is not in temp.dat"
+
+log "passed: the 4 temp.dat files equal the Linux build's line for line"
