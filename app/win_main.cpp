@@ -1,0 +1,44 @@
+// The program entry: start-up, the message loop and the clean-up.
+#include <cstdio>
+
+#include "app/shell_state.h"
+#include "app/startup.h"
+
+namespace {
+
+constexpr char kOutputFile[] = "temp.dat";
+
+int message_loop(HWND main_window, HACCEL accelerators) {
+    MSG message{};
+    // The accelerators act for the main window whichever window a key
+    // press was meant for. A failed GetMessageA (-1) ends the loop as well,
+    // instead of spinning on the error.
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (!TranslateAcceleratorA(main_window, accelerators, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+    return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+    init_shell_state(instance);
+    if (!previous && !register_main_class()) {
+        std::remove(kOutputFile);
+        return 0;
+    }
+    HWND main_window = create_main_window();
+    if (!main_window) {
+        std::remove(kOutputFile);
+        return 0;
+    }
+    ShowWindow(main_window, show);
+    UpdateWindow(main_window);
+    HACCEL accelerators = LoadAcceleratorsA(app_instance, "Quorvane_acc");
+    int status = message_loop(main_window, accelerators);
+    std::remove(kOutputFile);
+    return status;
+}

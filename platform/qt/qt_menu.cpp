@@ -1,0 +1,75 @@
+#include "platform/qt/qt_menu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/qt/qt_message.h"
+
+namespace {
+
+constexpr uint16_t kGrayed = 0x0001;
+constexpr uint16_t kInactive = 0x0002;
+constexpr uint16_t kChecked = 0x0008;
+
+// The resource compiler stores a separator as an empty item with id 0.
+bool is_separator(const rc::MenuItem& item) {
+    return (item.flags & MF_SEPARATOR) || (!(item.flags & MF_POPUP) && item.id == 0 && item.text.empty());
+}
+
+void set_state(QAction* action, const rc::MenuItem& item) {
+    action->setEnabled(!(item.flags & (kGrayed | kInactive)));
+    if (item.flags & kChecked) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+}
+
+QAction* command_action(const rc::MenuItem& item, HWND window, QObject* parent) {
+    auto* action = new QAction(QString::fromLatin1(item.text), parent);
+    int id = item.id;
+    QObject::connect(action, &QAction::triggered,
+                     [window, id] { qt_post_message(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+    set_state(action, item);
+    return action;
+}
+
+void add_items(QWidget* menu, const std::vector<rc::MenuItem>& items, HWND window);
+
+QAction* popup_action(const rc::MenuItem& item, HWND window, QWidget* parent) {
+    auto* popup = new QMenu(QString::fromLatin1(item.text), parent);
+    add_items(popup, item.children, window);
+    set_state(popup->menuAction(), item);
+    return popup->menuAction();
+}
+
+void add_item(QWidget* menu, const rc::MenuItem& item, HWND window) {
+    if (is_separator(item)) {
+        auto* separator = new QAction(menu);
+        separator->setSeparator(true);
+        menu->addAction(separator);
+    } else if (item.flags & MF_POPUP) {
+        menu->addAction(popup_action(item, window, menu));
+    } else {
+        menu->addAction(command_action(item, window, menu));
+    }
+}
+
+void add_items(QWidget* menu, const std::vector<rc::MenuItem>& items, HWND window) {
+    for (const rc::MenuItem& item : items) add_item(menu, item, window);
+}
+
+}  // namespace
+
+QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
+    auto* bar = new QMenuBar;
+    QMenuBar* right = nullptr;  // the right-justified part, from the help item on
+    for (const rc::MenuItem& item : menu.items) {
+        if ((item.flags & MF_HELP) && !right) {
+            right = new QMenuBar(bar);
+            bar->setCornerWidget(right, Qt::TopRightCorner);
+        }
+        add_item(right ? right : bar, item, window);
+    }
+    return bar;
+}

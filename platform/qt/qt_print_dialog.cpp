@@ -1,0 +1,56 @@
+// PrintDlgA: Qt's print dialog, for printing and for the printer set-up.
+#include <QPrintDialog>
+
+#include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_print.h"
+#include "platform/qt/qt_window.h"
+
+namespace {
+
+// The set-up chooses the printer and its paper; page ranges and selections
+// belong to printing only. The Help button of the flags has no counterpart
+// in Qt's dialog.
+QAbstractPrintDialog::PrintDialogOptions dialog_options(DWORD flags) {
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
+        QAbstractPrintDialog::PrintShowPageSize;
+    bool setup = flags & PD_PRINTSETUP;
+    if (!setup && !(flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
+    if (!setup && !(flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;
+    return options;
+}
+
+// The blocks of the record, made on first use and replaced when they are
+// not this layer's.
+void ensure_blocks(PRINTDLGA* settings) {
+    if (!qt_print_device_names(settings->hDevNames)) settings->hDevNames = qt_print_new_device_names();
+    if (!qt_print_device_mode(settings->hDevMode)) settings->hDevMode = qt_print_new_device_mode();
+}
+
+}  // namespace
+
+BOOL PrintDlgA(PRINTDLGA* settings) {
+    // Like the platform's, the call refuses a record of another size.
+    if (!settings || settings->lStructSize != sizeof(PRINTDLGA)) return FALSE;
+    PrintDeviceNames* names = qt_print_device_names(settings->hDevNames);
+    PrintDeviceMode* mode = qt_print_device_mode(settings->hDevMode);
+    QPrinter printer(QPrinter::HighResolution);
+    qt_print_apply(&printer, names, mode);
+
+    QPrintDialog dialog(&printer, qt_widget_of(settings->hwndOwner));
+    bool setup = settings->Flags & PD_PRINTSETUP;
+    dialog.setWindowTitle(setup ? QStringLiteral("Printer setup") : QStringLiteral("Print"));
+    dialog.setOptions(dialog_options(settings->Flags));
+    if (dialog.exec() != QDialog::Accepted) return FALSE;
+
+    ensure_blocks(settings);
+    names = qt_print_device_names(settings->hDevNames);
+    mode = qt_print_device_mode(settings->hDevMode);
+    qt_print_capture(printer, names, mode);
+    if (settings->Flags & PD_RETURNDC) {
+        auto* job_printer = new QPrinter(QPrinter::HighResolution);
+        qt_print_apply(job_printer, names, mode);
+        settings->hDC = qt_dc_create_for_printer(job_printer);
+    }
+    return TRUE;
+}

@@ -1,0 +1,127 @@
+// Top-level windows: creation from a registered class, showing, updating,
+// the client rectangle, invalidation and destruction.
+#include <QApplication>
+#include <QMenuBar>
+
+#include "platform/qt/qt_app.h"
+#include "platform/qt/qt_menu.h"
+#include "platform/qt/qt_message.h"
+#include "platform/qt/qt_misc.h"
+#include "platform/qt/qt_window_record.h"
+#include "platform/qt/qt_window_widgets.h"
+
+namespace {
+
+// What CW_USEDEFAULT gives: a window of a comfortable size for the chart.
+constexpr int kDefaultWidth = 800;
+constexpr int kDefaultHeight = 600;
+
+void place_window(QtWindow* window, int x, int y, int width, int height) {
+    if (width == CW_USEDEFAULT) {
+        window->frame->resize(kDefaultWidth, kDefaultHeight);
+    } else {
+        window->frame->resize(width > 0 ? width : 1, height > 0 ? height : 1);
+    }
+    if (x != CW_USEDEFAULT) window->frame->move(x, y);
+}
+
+void attach_class_menu(QtWindow* window, HINSTANCE instance) {
+    const rc::ResourceSet* resources = qt_resources_of(window->window_class->instance);
+    if (!resources) resources = qt_resources_of(instance);
+    if (!resources || window->window_class->menu_name.empty()) return;
+    const rc::Menu* menu = rc::find_menu(*resources, window->window_class->menu_name.c_str());
+    if (menu) window->frame->setMenuBar(qt_build_menu_bar(*menu, window));
+}
+
+QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE instance) {
+    auto* window = new QtWindow;  // lives as long as the process: handles may outlive the widget
+    window->window_class = window_class;
+    auto* frame = new WindowFrame(window);
+    window->frame = frame;
+    window->widget = frame;
+    window->client = new ClientArea(window, frame);
+    frame->setCentralWidget(window->client);
+    frame->setFocusProxy(window->client);
+    frame->setWindowTitle(title ? QString::fromLatin1(title) : QString());
+    if (window_class->cursor) window->client->setCursor(QCursor(window_class->cursor->shape));
+    attach_class_menu(window, instance);
+    return window;
+}
+
+}  // namespace
+
+QtWindow* qt_window_record(HWND window) {
+    auto* record = dynamic_cast<QtWindow*>(window);
+    return record && !record->destroyed ? record : nullptr;
+}
+
+HWND CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
+                     int height, HWND, HMENU, HINSTANCE instance, LPVOID) {
+    const WindowClass* window_class = qt_find_window_class(class_name);
+    if (!window_class || !QApplication::instance()) return nullptr;
+    QtWindow* window = make_window(window_class, window_name, instance);
+    place_window(window, x, y, width, height);
+    if (qt_send_message(window, WM_CREATE, 0, 0) == -1) {
+        DestroyWindow(window);
+        return nullptr;
+    }
+    if (style & WS_VISIBLE) ShowWindow(window, SW_SHOW);
+    return window;
+}
+
+BOOL ShowWindow(HWND handle, int show) {
+    QtWindow* window = qt_window_record(handle);
+    if (!window) return FALSE;
+    BOOL was_visible = window->frame->isVisible();
+    if (show == SW_HIDE) {
+        window->frame->hide();
+    } else {
+        window->frame->show();
+        window->frame->activateWindow();
+        window->client->setFocus();
+    }
+    return was_visible;
+}
+
+BOOL UpdateWindow(HWND handle) {
+    QtWindow* window = qt_window_record(handle);
+    if (!window) return FALSE;
+    if (window->client->isVisible()) window->client->repaint();
+    return TRUE;
+}
+
+BOOL DestroyWindow(HWND handle) {
+    QtWindow* window = qt_window_record(handle);
+    if (!window) return FALSE;
+    qt_send_message(window, WM_DESTROY, 0, 0);
+    window->destroyed = true;
+    window->frame->hide();
+    // The frame may be inside one of its own event handlers (the close box).
+    window->frame->deleteLater();
+    window->widget = nullptr;
+    window->frame = nullptr;
+    window->client = nullptr;
+    return TRUE;
+}
+
+BOOL GetClientRect(HWND handle, RECT* rect) {
+    if (!rect) return FALSE;
+    QWidget* area = nullptr;
+    if (QtWindow* window = qt_window_record(handle)) area = window->client;
+    else area = qt_widget_of(handle);
+    if (!area) return FALSE;
+    *rect = {0, 0, area->width(), area->height()};
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL) {
+    QWidget* area = nullptr;
+    if (QtWindow* window = qt_window_record(handle)) area = window->client;
+    else area = qt_widget_of(handle);
+    if (!area) return FALSE;
+    // Qt always paints the background through our paint event, which erases
+    // with the class brush first, so the erase flag needs no separate path.
+    if (rect) area->update(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)));
+    else area->update();
+    return TRUE;
+}

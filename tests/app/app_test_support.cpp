@@ -1,0 +1,119 @@
+#include "tests/app/app_test_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+
+#include "app/startup.h"
+#include "model/parameters.h"
+#include "platform/qt/qt_app.h"
+#include "platform/qt/qt_message.h"
+#include "platform/qt/qt_window_record.h"
+
+namespace {
+
+void default_close(QWidget* widget) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+        box->button(QMessageBox::Ok)->click();
+    } else {
+        QTest::keyClick(widget, Qt::Key_Escape);
+    }
+}
+
+}  // namespace
+
+ModalCloser::ModalCloser(std::function<void(QWidget*)> act) : timer_(new QTimer), act_(std::move(act)) {
+    clock_.start();
+    timer_->setInterval(20);
+    QObject::connect(timer_, &QTimer::timeout, [this] { poll(); });
+    timer_->start();
+}
+
+ModalCloser::~ModalCloser() { delete timer_; }
+
+void ModalCloser::poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        if (clock_.elapsed() > 5000) timer_->stop();
+        return;
+    }
+    timer_->stop();
+    seen.shown = true;
+    seen.class_name = modal->metaObject()->className();
+    seen.title = modal->windowTitle();
+    seen.parent = modal->parentWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.text = box->text();
+        seen.icon = box->icon();
+    }
+    (act_ ? act_ : default_close)(modal);
+}
+
+void process_events(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (clock.elapsed() < milliseconds);
+}
+
+bool next_message(MSG* message, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!qt_take_message(message)) {
+        if (clock.elapsed() > milliseconds) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void init_program_state() {
+    static bool registered = false;
+    init_shell_state(qt_program_instance());
+    if (!registered) registered = register_main_class();
+}
+
+void reset_program_state() {
+    model_parameters = kDefaultParameters;
+    chart_scale = kDefaultChartScale;
+    qt_clear_messages();
+    std::remove("temp.dat");
+}
+
+HWND make_main_window() {
+    HWND window = create_main_window();
+    if (window) {
+        ShowWindow(window, SW_SHOWDEFAULT);
+        UpdateWindow(window);
+    }
+    return window;
+}
+
+bool file_exists(const char* path) { return std::ifstream(path).good(); }
+
+int count_lines(const char* path) {
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
+
+bool client_shows_colour(HWND window) {
+    QtWindow* record = qt_window_record(window);
+    if (!record) return false;
+    QImage image = record->client->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80)
+                return true;
+        }
+    }
+    return false;
+}

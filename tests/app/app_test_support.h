@@ -1,0 +1,61 @@
+// Helpers for tests that drive the real main window on the offscreen
+// platform: a working directory of their own, the window, and closing the
+// modal dialogs and message boxes that commands open.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "platform/win32.h"
+
+class QWidget;
+
+// What a modal window looked like when it was closed.
+struct ModalSeen {
+    bool shown = false;
+    QString class_name;  // Qt class: QMessageBox, QPrintDialog, ...
+    QString title;
+    QString text;          // a message box's text
+    QWidget* parent = nullptr;
+    int icon = 0;          // a message box's QMessageBox::Icon
+};
+
+// While it lives, closes the next modal window that appears within a few
+// seconds, after recording it. The default closes message boxes with OK and
+// anything else with Escape; `act` replaces that.
+class ModalCloser {
+public:
+    explicit ModalCloser(std::function<void(QWidget*)> act = {});
+    ~ModalCloser();
+    ModalCloser(const ModalCloser&) = delete;
+    ModalCloser& operator=(const ModalCloser&) = delete;
+    ModalSeen seen;
+
+private:
+    void poll();
+    QTimer* timer_;
+    QElapsedTimer clock_;
+    std::function<void(QWidget*)> act_;
+};
+
+// Lets Qt handle what is pending, for about the given time.
+void process_events(int milliseconds = 50);
+
+// Takes the next queued message, running Qt's events for up to the given time.
+bool next_message(MSG* message, int milliseconds = 1000);
+
+// Sets up the program state as the entry does, registering the class once.
+void init_program_state();
+// The settings and the chart scale at their defaults, no queued messages,
+// no temp.dat.
+void reset_program_state();
+// A new, shown main window.
+HWND make_main_window();
+
+bool file_exists(const char* path);
+int count_lines(const char* path);
+// Whether the client area, as painted now, shows coloured (chart curve) pixels.
+bool client_shows_colour(HWND window);

@@ -1,0 +1,289 @@
+// The main window driven through its procedure and the layer's message
+// queue: commands and the mode they leave, the accelerators, the help
+// message, painting and the ways the window ends.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "app/shell_state.h"
+#include "model/parameters.h"
+#include "platform/qt/qt_message.h"
+#include "platform/qt/qt_window_record.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        init_program_state();
+        reset_program_state();
+        window = make_main_window();
+        ASSERT_NE(window, nullptr);
+        process_events();
+    }
+    void TearDown() override {
+        if (qt_window_record(window)) DestroyWindow(window);
+        process_events(10);
+        reset_program_state();
+    }
+    LRESULT command(unsigned id, unsigned high = 0) {
+        return main_window_proc(window, WM_COMMAND, MAKEWPARAM(id, high), 0);
+    }
+    HWND window = nullptr;
+};
+
+struct CommandCase {
+    InterventionMode before;
+    unsigned id;
+    const char* dialog;  // title of the dialog it opens, or null
+    bool runs;
+    InterventionMode after;
+};
+
+TEST_F(MainWindowTest, CommandsOpenTheirDialogRunAndSetTheMode) {
+    const CommandCase cases[] = {
+        {ShowTitle, IDM_CALCULATE, nullptr, true, NoIntervention},
+        {ShowTitle, IDM_MAIN_PARAMETERS, "Change Parameter0", true, NoIntervention},
+        {ShowTitle, IDM_ONE_TIME, "One-time intervention", true, OneTime},
+        {ShowTitle, IDM_INTERMITTENT, "One-time intervention", true, Intermittent},
+        {ShowTitle, IDM_SCALE, "Change Scale of Axis", false, ShowTitle},
+        {OneTime, IDM_MAIN_PARAMETERS, "Change Parameter0", true, OneTime},
+        {Intermittent, IDM_MAIN_PARAMETERS, "Change Parameter0", true, Intermittent},
+        {NoIntervention, IDM_MAIN_PARAMETERS, "Change Parameter0", true, NoIntervention},
+        {OneTime, IDM_CALCULATE, nullptr, true, NoIntervention},
+        {Intermittent, IDM_ONE_TIME, "One-time intervention", true, OneTime},
+        {OneTime, IDM_INTERMITTENT, "One-time intervention", true, Intermittent},
+        {Intermittent, IDM_SCALE, "Change Scale of Axis", false, Intermittent},
+        {ShowTitle, 109, nullptr, false, ShowTitle},
+        {ShowTitle, 113, nullptr, false, ShowTitle},
+        {OneTime, 0, nullptr, false, OneTime},
+        {NoIntervention, 200, nullptr, false, NoIntervention},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "command " << c.id << " from mode " << c.before);
+        model_parameters.mode = c.before;
+        std::remove("temp.dat");
+        ModalCloser closer;  // the dialogs are cancelled
+        const ModalSeen& seen = closer.seen;
+        EXPECT_EQ(command(c.id), 0);
+        process_events(c.dialog ? 100 : 30);
+        EXPECT_EQ(seen.shown, c.dialog != nullptr) << seen.title.toStdString();
+        if (c.dialog) {
+            EXPECT_EQ(seen.title.toStdString(), c.dialog);
+        }
+        EXPECT_EQ(file_exists("temp.dat"), c.runs);
+        EXPECT_EQ(model_parameters.mode, c.after);
+        EXPECT_NE(qt_window_record(window), nullptr);  // nothing here ends the program
+        MSG queued;
+        EXPECT_FALSE(qt_take_message(&queued)) << "message " << queued.message;
+    }
+}
+
+TEST_F(MainWindowTest, TitlePageUntilTheFirstRunThenTheChart) {
+    EXPECT_FALSE(client_shows_colour(window));
+    command(IDM_CALCULATE, 1);
+    EXPECT_EQ(count_lines("temp.dat"), 804);
+    EXPECT_TRUE(client_shows_colour(window));
+}
+
+constexpr UINT kRecordedCommand = 0x8000;  // WM_APP: what the probe saw
+
+// Each accelerator, fed as the key press the client area receives, reaches
+// the window given to TranslateAcceleratorA as WM_COMMAND with high word 1.
+LRESULT CALLBACK recording_proc(HWND, UINT message, WPARAM wparam, LPARAM) {
+    if (message == WM_COMMAND) qt_post_message(nullptr, kRecordedCommand, wparam, 0);
+    return 0;
+}
+
+TEST_F(MainWindowTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
+    WNDCLASSA probe_class{};
+    probe_class.lpfnWndProc = recording_proc;
+    probe_class.lpszClassName = "AcceleratorProbe";
+    RegisterClassA(&probe_class);
+    HWND probe = CreateWindowExA(0, "AcceleratorProbe", "probe", 0, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
+                                 nullptr, app_instance, nullptr);
+    ASSERT_NE(probe, nullptr);
+    HACCEL table = LoadAcceleratorsA(app_instance, "Quorvane_acc");
+    ASSERT_NE(table, nullptr);
+    struct KeyCase {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int id;  // 0: not an accelerator
+    };
+    const KeyCase cases[] = {
+        {Qt::Key_P, Qt::ControlModifier, 104}, {Qt::Key_R, Qt::ControlModifier, 105},
+        {Qt::Key_X, Qt::ControlModifier, 106}, {Qt::Key_N, Qt::ControlModifier, 108},
+        {Qt::Key_C, Qt::ControlModifier, 108}, {Qt::Key_M, Qt::ControlModifier, 110},
+        {Qt::Key_O, Qt::ControlModifier, 111}, {Qt::Key_I, Qt::ControlModifier, 112},
+        {Qt::Key_S, Qt::ControlModifier, 114}, {Qt::Key_F1, Qt::NoModifier, 107},
+        {Qt::Key_N, Qt::NoModifier, 0},        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_Q, Qt::AltModifier, 0},       {Qt::Key_F1, Qt::ControlModifier, 0},
+        {Qt::Key_Q, Qt::ControlModifier, 0},
+    };
+    QWidget* client = qt_window_record(window)->client;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(client, &press);
+        MSG message;
+        ASSERT_TRUE(next_message(&message));
+        EXPECT_EQ(message.hwnd, window);
+        EXPECT_EQ(message.message, (c.modifiers & Qt::AltModifier) ? UINT(WM_SYSKEYDOWN) : UINT(WM_KEYDOWN));
+        EXPECT_EQ(TranslateAcceleratorA(probe, table, &message), c.id ? 1 : 0);
+        MSG recorded;
+        if (c.id) {
+            ASSERT_TRUE(qt_take_message(&recorded));
+            EXPECT_EQ(recorded.wParam, MAKEWPARAM(c.id, 1));
+        }
+        EXPECT_FALSE(qt_take_message(&recorded));
+    }
+    DestroyWindow(probe);
+}
+
+// Runs the program's loop body on every queued message until none is left.
+void run_queued(HWND window, HACCEL table) {
+    MSG message;
+    while (next_message(&message, 200) && message.message != WM_QUIT) {
+        if (!TranslateAcceleratorA(window, table, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
+TEST_F(MainWindowTest, CtrlNAndCtrlCBothCalculate) {
+    HACCEL table = LoadAcceleratorsA(app_instance, "Quorvane_acc");
+    QWidget* client = qt_window_record(window)->client;
+    for (Qt::Key key : {Qt::Key_N, Qt::Key_C}) {
+        model_parameters.mode = OneTime;
+        std::remove("temp.dat");
+        QTest::keyClick(client, key, Qt::ControlModifier);
+        run_queued(window, table);
+        EXPECT_EQ(model_parameters.mode, NoIntervention);
+        EXPECT_EQ(count_lines("temp.dat"), 804);
+    }
+}
+
+TEST_F(MainWindowTest, F1AndTheHelpItemShowTheSameMessage) {
+    HACCEL table = LoadAcceleratorsA(app_instance, "Quorvane_acc");
+    QWidget* client = qt_window_record(window)->client;
+    QMenuBar* bar = qt_window_record(window)->frame->menuBar();
+    auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+    ASSERT_NE(right, nullptr);  // "&Help" stands at the right end of the bar
+    ASSERT_EQ(right->actions().size(), 1);
+    QAction* help_item = right->actions().at(0);
+    EXPECT_EQ(help_item->text(), "&Help");
+
+    std::vector<std::function<void()>> ways = {[&] { QTest::keyClick(client, Qt::Key_F1); },
+                                               [&] { help_item->trigger(); }};
+    for (auto& way : ways) {
+        ModalCloser closer;
+        const ModalSeen& seen = closer.seen;
+        way();
+        run_queued(window, table);
+        EXPECT_EQ(seen.class_name, "QMessageBox");
+        EXPECT_EQ(seen.text, "Help menu is selected!");
+        EXPECT_EQ(seen.title, "Message");
+        EXPECT_EQ(seen.icon, QMessageBox::Information);
+        EXPECT_EQ(seen.parent, qt_window_record(window)->frame);
+        EXPECT_EQ(model_parameters.mode, ShowTitle);
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
+    QMenuBar* bar = qt_window_record(window)->frame->menuBar();
+    std::vector<std::pair<QString, int>> seen;
+    std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                seen.push_back({"-", 0});
+            } else if (action->menu()) {
+                seen.push_back({action->text(), 0});
+                visit(action->menu()->actions());
+            } else {
+                action->trigger();
+                MSG message;
+                EXPECT_TRUE(qt_take_message(&message));
+                EXPECT_EQ(message.message, UINT(WM_COMMAND));
+                EXPECT_EQ(message.hwnd, window);
+                EXPECT_EQ(HIWORD(message.wParam), 0);
+                seen.push_back({action->text(), LOWORD(message.wParam)});
+            }
+        }
+    };
+    visit(bar->actions());
+    visit(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner))->actions());
+    const std::vector<std::pair<QString, int>> expected = {
+        {"&File", 0},           {"&Print", 104},         {"p&Rinter setup", 105}, {"-", 0},
+        {"e&Xit", 106},         {"&No intervention", 0}, {"&Calculate", 108},     {"&Main parameters", 110},
+        {"&Intervention", 0},   {"&One-time    ", 111},  {"&Intermittent", 112},  {"&Main parameters", 110},
+        {"&Scale", 114},        {"&Help", 107},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(MainWindowTest, ClientAreaIsBelowTheMenuBarAndResizeRepaintsAll) {
+    QtWindow* record = qt_window_record(window);
+    RECT client;
+    ASSERT_TRUE(GetClientRect(window, &client));
+    EXPECT_EQ(client.left, 0);
+    EXPECT_EQ(client.top, 0);
+    EXPECT_EQ(client.right, record->client->width());
+    EXPECT_EQ(client.bottom, record->frame->height() - record->frame->menuBar()->height());
+    EXPECT_GT(client.right, 400);
+
+    record->frame->resize(record->frame->width() + 37, record->frame->height() - 23);
+    record->update_rect = QRect();
+    process_events();
+    ASSERT_TRUE(GetClientRect(window, &client));
+    EXPECT_EQ(record->update_rect, QRect(0, 0, client.right, client.bottom));
+}
+
+TEST_F(MainWindowTest, PaintErasesToWhiteAndDrawsTheTitlePage) {
+    QImage image = qt_window_record(window)->client->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() - 1), QColor(Qt::white));
+    EXPECT_GT(dark, 100);  // text
+    EXPECT_LT(dark, image.width() * image.height() / 20);
+}
+
+TEST_F(MainWindowTest, ExitAndTheCloseBoxEndTheLoopWithStatusZero) {
+    for (int way = 0; way < 2; ++way) {
+        SCOPED_TRACE(way == 0 ? "exit" : "close box");
+        HWND target = way == 0 ? window : make_main_window();
+        QMainWindow* frame = qt_window_record(target)->frame;
+        if (way == 0) {
+            command(IDM_EXIT);
+        } else {
+            frame->close();
+        }
+        EXPECT_EQ(qt_window_record(target), nullptr);
+        MSG message;
+        EXPECT_EQ(GetMessageA(&message, nullptr, 0, 0), 0);
+        EXPECT_EQ(message.message, UINT(WM_QUIT));
+        EXPECT_EQ(message.wParam, 0u);
+    }
+}
+
+TEST_F(MainWindowTest, CreateIsAcceptedAndOtherMessagesGoToTheDefault) {
+    EXPECT_EQ(main_window_proc(window, WM_CREATE, 0, 0), 0);
+    // WM_CLOSE has no case of its own: the default procedure destroys.
+    EXPECT_EQ(main_window_proc(window, WM_CLOSE, 0, 0), 0);
+    EXPECT_EQ(qt_window_record(window), nullptr);
+    MSG message;
+    EXPECT_EQ(GetMessageA(&message, nullptr, 0, 0), 0);
+}
+
+}  // namespace
