@@ -1,0 +1,151 @@
+#include "platform/qt/qt_dc_backend.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+
+namespace {
+
+constexpr const char* kMonospaceFamily = "DejaVu Sans Mono";
+constexpr const char* kSansFamily = "DejaVu Sans";
+
+QColor colour_of(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
+
+QFont base_font(const DeviceFont& font) {
+    QFont qfont(font.monospace ? kMonospaceFamily : kSansFamily);
+    qfont.setStyleHint(font.monospace ? QFont::TypeWriter : QFont::SansSerif);
+    qfont.setFixedPitch(font.monospace);
+    qfont.setWeight(static_cast<QFont::Weight>(font.weight < 1 ? 400 : font.weight > 1000 ? 1000 : font.weight));
+    qfont.setItalic(font.italic);
+    qfont.setKerning(false);
+    return qfont;
+}
+
+int cell_of(QFont& qfont, int pixel_size) {
+    qfont.setPixelSize(pixel_size);
+    const QFontMetrics metrics(qfont);
+    return metrics.ascent() + metrics.descent();
+}
+
+}  // namespace
+
+// Windows sizes a font by its cell (ascent plus descent); Qt by its em.
+// The realised cell is exactly the requested whole number of pixels, with
+// the glyphs of the largest em that fits sitting on its baseline.
+QFont qt_font_for_cell(const DeviceFont& font, DeviceFontMetrics* metrics) {
+    QFont qfont = base_font(font);
+    int cell = font.height < 1 ? 1 : font.height;
+    int size;
+    if (font.em_height) {
+        size = cell;
+        cell = cell_of(qfont, size);
+    } else {
+        size = cell * 100 / 117;
+        if (size < 1) size = 1;
+        while (cell_of(qfont, size + 1) <= cell) ++size;
+        while (size > 1 && cell_of(qfont, size) > cell) --size;
+    }
+    qfont.setPixelSize(size);
+    const QFontMetrics qmetrics(qfont);
+    metrics->height = cell;
+    metrics->descent = qmetrics.descent() < cell ? qmetrics.descent() : 0;
+    metrics->ascent = cell - metrics->descent;
+    metrics->internal_leading = cell > size ? cell - size : 0;
+    metrics->ave_char_width = qmetrics.averageCharWidth();
+    metrics->max_char_width = qmetrics.maxWidth();
+    return qfont;
+}
+
+QtPainterBackend::QtPainterBackend(QPainter* painter, int dpi_x, int dpi_y)
+    : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y) {
+    batch_.reserve(4096);
+}
+
+QtPainterBackend::~QtPainterBackend() = default;
+
+void QtPainterBackend::prepare_painter() {
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setBrush(Qt::NoBrush);
+    painter_pen_known_ = false;
+}
+
+int QtPainterBackend::device_caps(int index) const {
+    const QPaintDevice* device = painter_ ? painter_->device() : nullptr;
+    switch (index) {
+        case LOGPIXELSX: return dpi_x_;
+        case LOGPIXELSY: return dpi_y_;
+        case kCapsHorzRes: return device ? device->width() : 0;
+        case kCapsVertRes: return device ? device->height() : 0;
+        default: return 0;
+    }
+}
+
+DeviceFontMetrics QtPainterBackend::select_font(const DeviceFont& font) {
+    DeviceFontMetrics metrics{};
+    font_ = qt_font_for_cell(font, &metrics);
+    font_ascent_ = metrics.ascent;
+    font_cell_ = metrics.height;
+    return metrics;
+}
+
+// Cosmetic: the width is already in device pixels. A flat cap leaves the
+// end point unpainted, as LineTo does.
+const QPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
+    for (const CachedPen& cached : pens_) {
+        if (cached.colour == colour && cached.width == width) return cached.pen;
+    }
+    CachedPen& slot = pens_[next_pen_slot_];
+    next_pen_slot_ = (next_pen_slot_ + 1) % kPenCacheSize;
+    slot.colour = colour;
+    slot.width = width;
+    slot.pen = QPen(colour_of(colour));
+    slot.pen.setCosmetic(true);
+    slot.pen.setWidth(width <= 1 ? 0 : width);
+    slot.pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    slot.pen.setJoinStyle(Qt::RoundJoin);
+    return slot.pen;
+}
+
+void QtPainterBackend::use_pen(COLORREF colour, int width) {
+    if (colour == batch_colour_ && width == batch_width_ && painter_pen_known_) return;
+    flush();
+    batch_colour_ = colour;
+    batch_width_ = width;
+    painter_->setPen(pen_for(colour, width));
+    painter_pen_known_ = true;
+}
+
+void QtPainterBackend::line(POINT from, POINT to, COLORREF colour, int width) {
+    if (!painter_->isActive()) return;
+    if (from.x == to.x && from.y == to.y) return;  // nothing: its only pixel is the end point
+    use_pen(colour, width);
+    batch_.emplace_back(from.x, from.y, to.x, to.y);
+}
+
+void QtPainterBackend::flush() {
+    if (batch_.empty()) return;
+    if (painter_->isActive()) painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    batch_.clear();
+}
+
+void QtPainterBackend::text(POINT at, const char16_t* text, int length) {
+    if (!painter_->isActive()) return;
+    flush();
+    const QString string = QString::fromUtf16(text, length);
+    painter_->setFont(font_);
+    const int width = QFontMetrics(font_).horizontalAdvance(string);
+    painter_->fillRect(at.x, at.y, width, font_cell_, Qt::white);
+    painter_->setPen(Qt::black);
+    painter_pen_known_ = false;
+    painter_->drawText(at.x, at.y + font_ascent_, string);
+}
+
+// A screen or image context has no documents.
+int QtPainterBackend::start_doc(const char*) { return -1; }
+int QtPainterBackend::start_page() { return -1; }
+int QtPainterBackend::end_page() {
+    flush();
+    return -1;
+}
+int QtPainterBackend::end_doc() { return -1; }

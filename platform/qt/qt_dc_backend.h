@@ -1,0 +1,69 @@
+// The device behind a Qt device context: a QPainter, drawn on in device
+// pixels with no antialiasing on lines.
+//
+// Lines are batched: consecutive lines of one pen go to the painter in one
+// drawLines call, flushed whenever the pen changes, text is drawn, a page
+// ends or the context goes away. The painter's pen is set only when the
+// colour or width really changes.
+#pragma once
+
+#include <QFont>
+#include <QLine>
+#include <QPen>
+#include <vector>
+
+#include "platform/gdi/dc_backend.h"
+
+class QPainter;
+
+class QtPainterBackend : public DcBackend {
+public:
+    // `dpi` overrides the painter device's resolution when positive.
+    QtPainterBackend(QPainter* painter, int dpi_x, int dpi_y);
+    ~QtPainterBackend() override;
+
+    int device_caps(int index) const override;
+    DeviceFontMetrics select_font(const DeviceFont& font) override;
+    void line(POINT from, POINT to, COLORREF colour, int width) override;
+    void text(POINT at, const char16_t* text, int length) override;
+    int start_doc(const char* name) override;
+    int start_page() override;
+    int end_page() override;
+    int end_doc() override;
+
+    // Draws the lines still waiting in the batch.
+    void flush();
+
+protected:
+    // Puts the painter into the state the context draws in: aliased lines.
+    void prepare_painter();
+    QPainter* painter_;
+    int dpi_x_;
+    int dpi_y_;
+
+private:
+    struct CachedPen {
+        COLORREF colour = 0;
+        int width = -1;
+        QPen pen;
+    };
+    static constexpr int kPenCacheSize = 8;
+
+    void use_pen(COLORREF colour, int width);
+    const QPen& pen_for(COLORREF colour, int width);
+
+    std::vector<QLine> batch_;
+    COLORREF batch_colour_ = 0;
+    int batch_width_ = 0;
+    bool painter_pen_known_ = false;  // the painter holds the batch's pen
+    // QPens made once and handed to the painter by reference: a chart
+    // switches among a handful of colours thousands of times.
+    CachedPen pens_[kPenCacheSize];
+    int next_pen_slot_ = 0;
+    QFont font_;
+    int font_ascent_ = 0;
+    int font_cell_ = 0;
+};
+
+// The font a cell height asks for: the largest pixel size whose cell fits.
+QFont qt_font_for_cell(const DeviceFont& font, DeviceFontMetrics* metrics);
