@@ -1,0 +1,30 @@
+// The stepping part of a run, apart from where its rows are written, so that
+// the run can be measured and checked with or without temp.dat.
+#pragma once
+
+#include "model/parameters.h"
+
+// One stored row of a run as temp.dat shows it.
+struct RunRow {
+    int number;
+    double time;
+    int on_flag;
+    double daily;               // B
+    const double* compartments;  // S, E, I, R
+};
+
+// Sees each row of a run right after it is stored, row 0 first.
+using RowObserver = void (*)(void* context, const RunRow& row);
+
+// Derives the rates and fills row 0 of result_table from initial_state.
+void start_run();
+
+// Makes the steps of a run started by start_run, storing rows 1 .. the step
+// count (clamped to 0 .. kMaxSteps) and showing rows 0 .. to the observer,
+// which may be null.
+void step_run(InterventionMode mode, RowObserver observer, void* context);
+
+// The number of steps a run makes and the number of equations it integrates:
+// the settings, held to what the result table has room for.
+int run_step_count();
+int run_equation_count();
