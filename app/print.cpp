@@ -39,8 +39,8 @@ void print_view(HWND main_window) {
         EndPage(dc);
         EndDoc(dc);
     }
+    // The record keeps the deleted handle; the next dialog replaces it.
     DeleteDC(dc);
-    print_settings.hDC = nullptr;  // deleted: nothing may use it again
     SetCursor(previous_cursor);
 }
 

@@ -16,9 +16,7 @@
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
 
-namespace {
-
-void default_close(QWidget* widget) {
+void close_modal(QWidget* widget) {
     if (auto* box = qobject_cast<QMessageBox*>(widget)) {
         box->button(QMessageBox::Ok)->click();
     } else {
@@ -26,9 +24,7 @@ void default_close(QWidget* widget) {
     }
 }
 
-}  // namespace
-
-ModalCloser::ModalCloser(std::function<void(QWidget*)> act) : timer_(new QTimer), act_(std::move(act)) {
+ModalCloser::ModalCloser(Act act, int limit) : timer_(new QTimer), act_(std::move(act)), limit_(limit) {
     clock_.start();
     timer_->setInterval(20);
     QObject::connect(timer_, &QTimer::timeout, [this] { poll(); });
@@ -39,20 +35,26 @@ ModalCloser::~ModalCloser() { delete timer_; }
 
 void ModalCloser::poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
+    if (!modal || modal == last_.data()) {
         if (clock_.elapsed() > 5000) timer_->stop();
         return;
     }
-    timer_->stop();
-    seen.shown = true;
-    seen.class_name = modal->metaObject()->className();
-    seen.title = modal->windowTitle();
-    seen.parent = modal->parentWidget();
+    last_ = modal;
+    ModalSeen found;
+    found.shown = true;
+    found.class_name = modal->metaObject()->className();
+    found.title = modal->windowTitle();
+    found.parent = modal->parentWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        seen.text = box->text();
-        seen.icon = box->icon();
+        found.text = box->text();
+        found.icon = box->icon();
     }
-    (act_ ? act_ : default_close)(modal);
+    if (all.empty()) seen = found;
+    all.push_back(found);
+    if (static_cast<int>(all.size()) >= limit_) timer_->stop();
+    clock_.restart();
+    if (act_) act_(modal, static_cast<int>(all.size()) - 1);
+    else close_modal(modal);
 }
 
 void process_events(int milliseconds) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/win32.h"
 
@@ -23,23 +25,31 @@ struct ModalSeen {
     int icon = 0;          // a message box's QMessageBox::Icon
 };
 
-// While it lives, closes the next modal window that appears within a few
-// seconds, after recording it. The default closes message boxes with OK and
-// anything else with Escape; `act` replaces that.
+// While it lives, closes the modal windows that appear within a few seconds,
+// up to `limit` of them, one after the other, after recording each. The
+// default closes message boxes with OK and anything else with Escape; `act`
+// replaces that and is told which of them (0, 1, ...) it has.
 class ModalCloser {
 public:
-    explicit ModalCloser(std::function<void(QWidget*)> act = {});
+    using Act = std::function<void(QWidget*, int)>;
+    explicit ModalCloser(Act act = {}, int limit = 1);
     ~ModalCloser();
     ModalCloser(const ModalCloser&) = delete;
     ModalCloser& operator=(const ModalCloser&) = delete;
-    ModalSeen seen;
+    ModalSeen seen;              // the first
+    std::vector<ModalSeen> all;  // every one, in order
 
 private:
     void poll();
     QTimer* timer_;
     QElapsedTimer clock_;
-    std::function<void(QWidget*)> act_;
+    Act act_;
+    int limit_;
+    QPointer<QWidget> last_;  // null again once it is gone
 };
+
+// The default way ModalCloser closes a modal window.
+void close_modal(QWidget* modal);
 
 // Lets Qt handle what is pending, for about the given time.
 void process_events(int milliseconds = 50);

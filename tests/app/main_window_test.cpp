@@ -195,7 +195,7 @@ TEST_F(MainWindowTest, F1AndTheHelpItemShowTheSameMessage) {
         EXPECT_EQ(seen.text, "Help menu is selected!");
         EXPECT_EQ(seen.title, "Message");
         EXPECT_EQ(seen.icon, QMessageBox::Information);
-        EXPECT_EQ(seen.parent, qt_window_record(window)->frame);
+        EXPECT_EQ(seen.parent, static_cast<QWidget*>(qt_window_record(window)->frame));
         EXPECT_EQ(model_parameters.mode, ShowTitle);
     }
 }
