@@ -1,0 +1,54 @@
+// "Change Scale of Axis": the chart's ranges, stored as typed in any order.
+#include "dialogs/dialog_fields.h"
+#include "dialogs/dialog_procs.h"
+#include "dialogs/dialog_runner.h"
+#include "dialogs/dialogs.h"
+#include "model/parameters.h"
+
+namespace {
+
+enum : int {
+    kXMinField = 201,
+    kXMaxField = 202,
+    kYMinField = 203,
+    kYMaxField = 204,
+};
+
+constexpr const char* kScaleFormat = "%12.5g";
+
+void show_axis_scale(HWND dialog) {
+    show_field(dialog, kXMinField, chart_scale.xmin, kScaleFormat);
+    show_field(dialog, kXMaxField, chart_scale.xmax, kScaleFormat);
+    show_field(dialog, kYMinField, chart_scale.ymin, kScaleFormat);
+    show_field(dialog, kYMaxField, chart_scale.ymax, kScaleFormat);
+}
+
+INT_PTR confirm_axis_scale(HWND dialog) {
+    if (!read_field(dialog, kXMinField, &chart_scale.xmin) || !read_field(dialog, kXMaxField, &chart_scale.xmax) ||
+        !read_field(dialog, kYMinField, &chart_scale.ymin) || !read_field(dialog, kYMaxField, &chart_scale.ymax))
+        return FALSE;
+    EndDialog(dialog, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+INT_PTR CALLBACK axis_scale_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        show_axis_scale(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wparam)) {
+        case IDOK:
+            return confirm_axis_scale(dialog);
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+int edit_axis_scale(HWND owner) { return run_parameter_dialog(owner, "Cng_Scale", axis_scale_proc); }

@@ -1,0 +1,63 @@
+// Modal dialogs built from the resource script's dialog templates.
+//
+// A dialog is a window handle like the main window: the record below derives
+// from HWND__, and its procedure receives it as the dialog handle. The
+// controls are Qt widgets found by their template ids.
+#pragma once
+
+#include <map>
+
+#include "platform/qt/qt_window.h"
+#include "platform/rc/resources.h"
+
+class QEventLoop;
+class QFont;
+class QRect;
+
+struct DialogWindow : HWND__ {
+    DLGPROC procedure = nullptr;
+    HWND owner = nullptr;
+    std::map<int, QWidget*> items;  // by control id; labels with id 0xFFFF are not reachable
+    QWidget* first_tab_stop = nullptr;
+    int default_id = IDOK;        // the BS_DEFPUSHBUTTON control, which Enter presses
+    bool ended = false;           // EndDialog was called
+    INT_PTR result = 0;           // what EndDialog was given
+    QEventLoop* modal_loop = nullptr;  // running while the dialog is shown
+};
+
+// The font of every dialog: the layer's system font, a sans font whose cell
+// is 16 pixels high as on a 96-dpi screen.
+QFont dialog_font();
+
+// Dialog base units of a font: the average width of the Latin letters and the
+// cell height, the units behind every template rectangle.
+struct DialogBaseUnits {
+    int x;
+    int y;
+};
+DialogBaseUnits dialog_base_units(const QFont& font);
+// A rectangle in dialog units as pixels (horizontal quarters and vertical
+// eighths of the base units, rounded).
+QRect dialog_rect_to_pixels(int x, int y, int width, int height, DialogBaseUnits units);
+
+// Builds the dialog of a template, hidden, with its controls in template
+// order. The owner may be null.
+DialogWindow* create_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure);
+void destroy_dialog(DialogWindow* dialog);
+
+// Sends a message to the dialog's procedure and returns its answer.
+INT_PTR send_to_dialog(DialogWindow* dialog, UINT message, WPARAM wparam, LPARAM lparam);
+// A control's notification to the procedure: WM_COMMAND with the control id.
+void send_dialog_command(DialogWindow* dialog, int id);
+
+// Shows a dialog modally: WM_INITDIALOG first, then the dialog until its
+// procedure calls EndDialog; returns what EndDialog was given.
+INT_PTR run_modal_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure,
+                         LPARAM init_param);
+
+// The dialog a handle stands for, or null for any other window.
+DialogWindow* dialog_of(HWND window);
+// A control of a dialog by id, or null.
+QWidget* dialog_item(HWND dialog, int id);
+// The innermost dialog now shown modally, or null.
+DialogWindow* active_dialog();

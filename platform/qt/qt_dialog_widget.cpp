@@ -1,0 +1,51 @@
+#include "platform/qt/qt_dialog_widget.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "platform/qt/qt_dialog.h"
+
+namespace {
+
+// The id of the push button that has the dialog's focus, or 0.
+int focused_button_id(const DialogWindow* dialog) {
+    QWidget* focus = dialog->widget->focusWidget();
+    if (!qobject_cast<QPushButton*>(focus)) return 0;
+    for (const auto& [id, widget] : dialog->items) {
+        if (widget == focus) return id;
+    }
+    return 0;
+}
+
+}  // namespace
+
+DialogWidget::DialogWidget(DialogWindow* dialog)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      dialog_(dialog) {}
+
+// Enter presses the focused push button, elsewhere the default one; Escape
+// is Cancel. The procedure decides what either does.
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        int id = focused_button_id(dialog_);
+        send_dialog_command(dialog_, id ? id : dialog_->default_id);
+        return;
+    }
+    case Qt::Key_Escape:
+        send_dialog_command(dialog_, IDCANCEL);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    send_dialog_command(dialog_, IDCANCEL);
+}
+
+void DialogWidget::reject() { send_dialog_command(dialog_, IDCANCEL); }
