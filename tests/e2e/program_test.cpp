@@ -1,0 +1,164 @@
+// The program as a user meets it: started on a virtual X server, driven with
+// keys, looked at through screenshots.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/harness.h"
+
+namespace {
+
+bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
+int count_lines(const std::string& path) {
+    std::ifstream in(path);
+    int lines = 0;
+    for (std::string line; std::getline(in, line);) ++lines;
+    return lines;
+}
+
+struct Look {
+    int white = 0, dark = 0, coloured = 0, pixels = 0;
+    int longest_dark_row = 0;  // the longest horizontal run of dark pixels
+    int longest_dark_column = 0;
+    int rightmost_long_column = -1;  // x of the rightmost vertical dark run over 100 pixels
+};
+
+Look look_at(const QImage& image, const QRect& area) {
+    Look look;
+    QRect r = area.intersected(image.rect());
+    std::vector<int> column_run(r.width(), 0);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        int row_run = 0;
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            int high = std::max({c.red(), c.green(), c.blue()}), low = std::min({c.red(), c.green(), c.blue()});
+            bool dark = high < 90;
+            ++look.pixels;
+            look.white += low > 235;
+            look.dark += dark;
+            look.coloured += high - low > 100;
+            row_run = dark ? row_run + 1 : 0;
+            int& column = column_run[x - r.left()];
+            column = dark ? column + 1 : 0;
+            look.longest_dark_row = std::max(look.longest_dark_row, row_run);
+            look.longest_dark_column = std::max(look.longest_dark_column, column);
+            if (column > 100) look.rightmost_long_column = std::max(look.rightmost_long_column, x);
+        }
+    }
+    return look;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new e2e::XServer;
+        std::string error;
+        if (!server->start(&error)) server_error = error;
+    }
+    static void TearDownTestSuite() {
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(server_error.empty()) << server_error;
+        run = std::make_unique<e2e::ProgramRun>(*server);
+        std::string error;
+        ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
+        window = run->wait_for_window("Quorvane");
+        ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
+    }
+    // The client area: the window below its menu bar.
+    QRect client_area() {
+        QRect frame = run->geometry(window);
+        return frame.adjusted(0, 30, 0, 0);
+    }
+    // Waits until the screen shows what the check wants; the last look.
+    Look wait_for_look(const std::function<bool(const Look&)>& check) {
+        Look look;
+        e2e::wait_until(
+            [&] {
+                QImage shot = run->screenshot();
+                if (shot.isNull()) return false;
+                last_shot = shot;
+                look = look_at(shot, client_area());
+                return check(look);
+            },
+            10000, 200);
+        return look;
+    }
+    void exit_through_the_menu() { ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"})); }
+
+    static e2e::XServer* server;
+    static std::string server_error;
+    std::unique_ptr<e2e::ProgramRun> run;
+    std::string window;
+    QImage last_shot;
+};
+
+e2e::XServer* ProgramTest::server = nullptr;
+std::string ProgramTest::server_error;
+
+TEST_F(ProgramTest, StartsOnTheTitlePageQuietlyAndExitsThroughTheMenu) {
+    Look look = wait_for_look([](const Look& l) { return l.dark > 300 && l.white > l.pixels * 9 / 10; });
+    EXPECT_GT(look.dark, 300);                    // the three lines of text
+    EXPECT_GT(look.white, look.pixels * 9 / 10);  // on white
+    EXPECT_EQ(look.coloured, 0);
+    EXPECT_LT(look.longest_dark_row, 60);  // text only, no frame lines
+    exit_through_the_menu();
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_EQ(run->standard_error(), "");
+}
+
+TEST_F(ProgramTest, CalculateDrawsTheChartAndResizeRedrawsIt) {
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
+    std::string data = run->file_in_working_dir("temp.dat");
+    EXPECT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
+    Look chart = wait_for_look([](const Look& l) { return l.coloured > 200; });
+    EXPECT_GT(chart.white, chart.pixels / 2);      // white background
+    EXPECT_GT(chart.longest_dark_row, 400);        // the frame's horizontal lines
+    EXPECT_GT(chart.longest_dark_column, 200);     // and its vertical ones
+    EXPECT_GT(chart.coloured, 200);                // the curves
+    int frame_right_before = chart.rightmost_long_column;
+    QImage before = last_shot;
+
+    ASSERT_TRUE(run->resize(window, 600, 420));
+    Look resized = wait_for_look([&](const Look& l) {
+        return l.coloured > 100 && l.rightmost_long_column > 0 && l.rightmost_long_column < 600 &&
+               l.rightmost_long_column < frame_right_before;
+    });
+    QRect area = client_area();
+    EXPECT_LE(area.width(), 600);
+    EXPECT_LT(resized.rightmost_long_column, frame_right_before);  // drawn to the new width
+    EXPECT_GT(resized.coloured, 100);
+    EXPECT_GT(resized.longest_dark_row, 250);
+    EXPECT_GT(resized.white, resized.pixels / 2);  // all of it repainted, on white
+
+    exit_through_the_menu();
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_FALSE(exists(data));
+    EXPECT_EQ(run->standard_error(), "");
+    before.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/e2e-chart.png"));
+    last_shot.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/e2e-resized.png"));
+}
+
+TEST_F(ProgramTest, TheCloseButtonEndsTheProgramAndRemovesTheDataFile) {
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+c"}));
+    std::string data = run->file_in_working_dir("temp.dat");
+    EXPECT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
+    ASSERT_TRUE(run->close(window));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_FALSE(exists(data));
+}
+
+TEST(ProgramWithoutDisplay, SaysSoAndExitsWithAnError) {
+    e2e::CommandResult result = e2e::run_command(
+        {"sh", "-c", std::string("exec ") + QUORVANE_PROGRAM + " 2>&1"},
+        {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, 10000);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "quorvane: no display found (set DISPLAY or QT_QPA_PLATFORM)\n");
+}
+
+}  // namespace
