@@ -1,0 +1,34 @@
+// The steps of draw_chart, in the order it takes them.
+#pragma once
+
+#include "platform/win32.h"
+
+// Lengths of the layout, each the frame height times a factor, truncated,
+// and the line height from the chart font.
+struct ChartLayout {
+    int width;         // W, the frame's width
+    int height;        // H, the frame's height
+    int tick;          // minor grid tick
+    int label_drop;    // x labels below the frame; legend line to its text
+    int zero_label;    // "0" left of the frame; "  /100K" below "persons"
+    int value_label;   // y labels left of the frame; "days" left of the middle
+    int unit_label;    // "persons" left of the frame
+    int legend_right;  // legend line's right end, from the frame's right edge
+    int legend_left;   // legend line's left end, from the frame's right edge
+    int header_top;    // y of the first header line
+    int line_height;   // L
+};
+
+ChartLayout chart_layout();
+// The largest integer strictly below 1.2 x tmHeight, as extended precision
+// gives it.
+int line_height_for(long tm_height);
+
+void update_chart_scales();
+void draw_header(HDC dc, const ChartLayout& layout);
+void draw_frame(HDC dc, const ChartLayout& layout);
+void draw_zero_line(HDC dc, const ChartLayout& layout);
+void draw_grid(HDC dc, const ChartLayout& layout);
+void draw_axis_labels(HDC dc, const ChartLayout& layout);
+void draw_legend(HDC dc, const ChartLayout& layout);
+void draw_curves(HDC dc, const ChartLayout& layout);

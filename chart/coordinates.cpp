@@ -1,0 +1,50 @@
+// The chart's two scale factors and the conversion of days and data values
+// into logical coordinates.
+#include "chart/coordinates.h"
+
+#include <cmath>
+#include <limits>
+
+#include "chart/chart.h"
+#include "chart/chart_parts.h"
+#include "model/parameters.h"
+
+double x_scale = 0;
+double y_scale = 0;
+
+bool integer_coordinate(long double value, int* out) {
+    // NaN fails both comparisons; the open lower bound keeps kNoCoordinate
+    // for values that are not coordinates.
+    constexpr long double kLowest = static_cast<long double>(kNoCoordinate);
+    constexpr long double kBeyondHighest = static_cast<long double>(INT32_MAX) + 1.0L;
+    if (!(value > kLowest && value < kBeyondHighest)) return false;
+    *out = static_cast<int>(value);
+    return true;
+}
+
+// Logical units per data unit, formed in extended precision and stored as a
+// double. An empty range would divide by zero and an infinite one would put
+// every point on the axis; either leaves the scale NaN so that no value on
+// that axis is drawn.
+static double scale_for(int length, double min, double max) {
+    const long double range = static_cast<long double>(max) - min;
+    if (range == 0 || std::isnan(range)) return std::numeric_limits<double>::quiet_NaN();
+    const double scale = static_cast<double>(length / range);
+    if (!std::isfinite(scale) || scale == 0) return std::numeric_limits<double>::quiet_NaN();
+    return scale;
+}
+
+void update_chart_scales() {
+    y_scale = scale_for(plot_frame.plot_height, chart_scale.ymin, chart_scale.ymax);
+    x_scale = scale_for(plot_frame.plot_width, chart_scale.xmin, chart_scale.xmax);
+}
+
+static int to_logical(double value, double min, double scale) {
+    const long double position = (static_cast<long double>(value) - min) * scale + 0.5L;
+    int coordinate = kNoCoordinate;
+    integer_coordinate(position, &coordinate);
+    return coordinate;
+}
+
+int to_logical_x(double t) { return to_logical(t, chart_scale.xmin, x_scale); }
+int to_logical_y(double v) { return to_logical(v, chart_scale.ymin, y_scale); }

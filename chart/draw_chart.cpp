@@ -1,0 +1,63 @@
+// draw_chart: the whole chart as one fixed sequence of GDI calls.
+#include <cstdlib>
+
+#include "chart/chart.h"
+#include "chart/chart_parts.h"
+#include "chart/coordinates.h"
+#include "model/parameters.h"
+
+namespace {
+
+constexpr int kChartFontHeight = 40;  // logical units, whatever the frame
+
+int clamped(long long value) {
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < -INT32_MAX) return -INT32_MAX;
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+// A mapping value that is no number or beyond 32 bits is not converted; its
+// call is left out and the context keeps what it had.
+void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y,
+                       double org_x, double org_y) {
+    SelectObject(dc, GetStockObject(DEVICE_DEFAULT_FONT));
+    SetMapMode(dc, MM_ISOTROPIC);
+    int x, y;
+    if (integer_coordinate(ext_x, &x) && integer_coordinate(ext_y, &y)) SetWindowExtEx(dc, x, y, nullptr);
+    const int width = clamped(static_cast<long long>(right) - left);
+    const int height = clamped(std::llabs(static_cast<long long>(bottom) - top));
+    SetViewportExtEx(dc, width, -height, nullptr);
+    if (integer_coordinate(org_x, &x) && integer_coordinate(org_y, &y)) SetWindowOrgEx(dc, x, y, nullptr);
+}
+
+void draw_chart(HDC dc, int left, int top, int right, int bottom) {
+    update_chart_scales();
+
+    // The logical window: the frame with a margin of a fifth of its height
+    // on every side, (-200, 1200) at the area's top left for H = 1000.
+    const long double h = plot_frame.plot_height;
+    set_chart_mapping(dc, left, top, right, bottom, static_cast<double>(2.4 * h), static_cast<double>(1.4 * h),
+                      static_cast<double>(0 - 0.2 * h), static_cast<double>(h + 0.2 * h));
+
+    HFONT font = CreateFontA(kChartFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);
+    HGDIOBJ stock_font = SelectObject(dc, font);
+
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    ChartLayout layout = chart_layout();
+    layout.line_height = line_height_for(metrics.tmHeight);
+
+    draw_header(dc, layout);
+    draw_frame(dc, layout);
+    draw_zero_line(dc, layout);
+    draw_grid(dc, layout);
+    draw_axis_labels(dc, layout);
+    draw_legend(dc, layout);
+    draw_curves(dc, layout);
+
+    SelectObject(dc, stock_font);
+    DeleteObject(font);
+}

@@ -1,0 +1,44 @@
+// The title page and the choice between it and the chart.
+#include "chart/view.h"
+
+#include "chart/chart.h"
+#include "chart/coordinates.h"
+#include "chart/text_buffer.h"
+#include "model/parameters.h"
+
+namespace {
+
+const char* const kTitleLines[] = {
+    "--- Simulation for Transmission Dynamics of Quorvane (v.3b) ---",
+    "       Simple SEIR model",
+    "       2020.07.26   Quorvane developers",
+};
+constexpr int kTitleRows[] = {6, 9, 12};  // in text heights from the top
+constexpr int kTitleColumn = 3;           // in text heights from the left
+
+}  // namespace
+
+// Placed in the context's current units by the selected font's height, so
+// the page is never rescaled: a small window cuts it off.
+void draw_title_page(HDC dc) {
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const long double h = metrics.tmHeight;
+    int x;
+    if (!integer_coordinate(kTitleColumn * h, &x)) return;
+    for (int line = 0; line < 3; ++line) {
+        int y;
+        if (!integer_coordinate(kTitleRows[line] * h, &y)) continue;
+        TextBuffer text;
+        format_text(text, "%s", kTitleLines[line]);
+        draw_text(dc, x, y, text);
+    }
+}
+
+void render_view(HDC dc, int left, int top, int right, int bottom) {
+    if (model_parameters.mode < 0) {
+        draw_title_page(dc);
+    } else {
+        draw_chart(dc, left, top, right, bottom);
+    }
+}
