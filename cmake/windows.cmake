@@ -20,3 +20,9 @@ target_link_options(quorvane PRIVATE -Wl,--undefined=WinMain)
 set_target_properties(quorvane PROPERTIES
     LINKER_LANGUAGE CXX
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Run under Wine by tests/wine/smoke.sh: numbers are computed and formatted
+# as on Linux. A console program, so that it can say what differs.
+add_executable(number_check ${CMAKE_SOURCE_DIR}/tests/wine/number_check.cpp)
+target_link_libraries(number_check PRIVATE quorvane_chart)
+set_target_properties(number_check PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

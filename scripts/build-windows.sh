@@ -8,5 +8,5 @@ build_dir=${QUORVANE_WINDOWS_BUILD_DIR:-build-windows}
 cmake -S . -B "$build_dir" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
     -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build_dir" --target quorvane -j "$(nproc)"
+cmake --build "$build_dir" --target quorvane number_check -j "$(nproc)"
 echo "Built $build_dir/quorvane.exe"

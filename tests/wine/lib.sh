@@ -85,10 +85,10 @@ wait_rewritten() {
 # files) once two grabs in a row agree: the window has finished painting.
 grab_settled() {
     local window=$1 out=$2 i
-    import -window "$window" "ppm:$out.a" 2>/dev/null || true
+    import -window "$window" -depth 8 "ppm:$out.a" 2>/dev/null || true
     for ((i = 0; i < wait_limit * 4; i++)); do
         sleep 0.25
-        import -window "$window" "ppm:$out.b" 2>/dev/null || continue
+        import -window "$window" -depth 8 "ppm:$out.b" 2>/dev/null || continue
         if cmp -s "$out.a" "$out.b"; then
             mv "$out.b" "$out"
             rm -f "$out.a"

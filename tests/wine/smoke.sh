@@ -12,6 +12,9 @@
 #
 #   tests/wine/smoke.sh [--screenshots DIR]
 #
+# Before the session, number_check.exe (built beside quorvane.exe) checks
+# under Wine that long double and the C library's number formatting behave
+# as on Linux.
 # --screenshots DIR keeps a picture of the screen at every view, as
 # DIR/linux-<view>.png and DIR/wine-<view>.png.
 # QUORVANE_EXE and QUORVANE_LINUX name the two programs (default
@@ -31,7 +34,8 @@ fi
 
 windows_exe=$(realpath -m "${QUORVANE_EXE:-build-windows/quorvane.exe}")
 linux_exe=$(realpath -m "${QUORVANE_LINUX:-build/quorvane}")
-[[ -f "$windows_exe" ]] || fail "no $windows_exe: run 'make windows' first"
+number_check="$(dirname "$windows_exe")/number_check.exe"
+[[ -f "$windows_exe" && -f "$number_check" ]] || fail "no $windows_exe or number_check.exe: run 'make windows' first"
 [[ -x "$linux_exe" ]] || fail "no $linux_exe: run 'make build' first"
 for tool in wine wineboot wineserver Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run 'scripts/install-deps.sh windows'"
@@ -165,6 +169,10 @@ timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d 
     fail "could not set the X11 driver's Managed value"
 timeout 60 wineserver --wait || fail "the Wine prefix did not settle"
 log "Wine prefix ready in $((SECONDS - started)) s"
+
+timeout 60 wine "$number_check" >"$work/number_check.log" 2>&1 ||
+    fail "numbers differ from the Linux build's: $(cat "$work/number_check.log")"
+log "$(tail -n 1 "$work/number_check.log" | tr -d '\r')"
 
 drive wine wine "$windows_exe"
 
