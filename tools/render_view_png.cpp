@@ -1,0 +1,101 @@
+// render_view_png: runs the model with a chosen scheme and saves what the
+// window would show, through the Qt device context, as a PNG.
+//
+//   render_view_png [--mode none|onetime|intermittent|title] [--size WxH] out.png
+//
+// The run's temp.dat goes to a scratch directory, not the current one.
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+
+#include "chart/chart.h"
+#include "chart/view.h"
+#include "model/run.h"
+#include "platform/qt/qt_dc.h"
+
+namespace {
+
+struct Options {
+    InterventionMode mode = NoIntervention;
+    int width = 1024;
+    int height = 768;
+    const char* output = nullptr;
+};
+
+bool parse_mode(const char* text, InterventionMode* mode) {
+    const struct {
+        const char* name;
+        InterventionMode mode;
+    } kModes[] = {{"none", NoIntervention}, {"onetime", OneTime}, {"intermittent", Intermittent}, {"title", ShowTitle}};
+    for (const auto& known : kModes) {
+        if (std::strcmp(text, known.name) == 0) {
+            *mode = known.mode;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool parse_options(int argc, char** argv, Options* options) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--mode") == 0 && i + 1 < argc) {
+            if (!parse_mode(argv[++i], &options->mode)) return false;
+        } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &options->width, &options->height) != 2) return false;
+            if (options->width < 1 || options->height < 1 || options->width > 16384 || options->height > 16384)
+                return false;
+        } else if (argv[i][0] != '-' && !options->output) {
+            options->output = argv[i];
+        } else {
+            return false;
+        }
+    }
+    return options->output != nullptr;
+}
+
+// The window paints its white background, then the view.
+QImage render(const Options& options) {
+    QImage image(options.width, options.height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    HDC dc = qt_dc_create(&painter);
+    render_view(dc, 0, 0, options.width, options.height);
+    qt_dc_destroy(dc);
+    painter.end();
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    Options options;
+    if (!parse_options(argc, argv, &options)) {
+        std::fprintf(stderr, "usage: render_view_png [--mode none|onetime|intermittent|title] [--size WxH] out.png\n");
+        return 2;
+    }
+    const QString output = QFileInfo(QString::fromLocal8Bit(options.output)).absoluteFilePath();
+
+    init_series_colours();
+    model_parameters.mode = options.mode;
+    if (options.mode != ShowTitle) {
+        QTemporaryDir scratch;
+        const QString previous = QDir::currentPath();
+        if (!scratch.isValid() || !QDir::setCurrent(scratch.path()) || run_simulation(options.mode) != 0) {
+            std::fprintf(stderr, "render_view_png: the run failed\n");
+            return 1;
+        }
+        QDir::setCurrent(previous);
+    }
+    if (!render(options).save(output, "PNG")) {
+        std::fprintf(stderr, "render_view_png: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    return 0;
+}
