@@ -1,4 +1,6 @@
 // Building a dialog's Qt widgets from its template.
+#include <algorithm>
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -62,9 +64,6 @@ QWidget* make_control(const rc::DialogControl& control, DialogWindow* dialog, Di
     if (control.class_name == "STATIC") widget->setFocusPolicy(Qt::NoFocus);
     else widget->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);
     widget->setVisible((control.style & WS_VISIBLE) != 0);
-    // Earlier controls lie above later ones, as in the platform's z-order, so
-    // a label that reaches into the field after it stays readable.
-    widget->lower();
     return widget;
 }
 
@@ -79,6 +78,22 @@ QPoint owner_client_origin(HWND owner) {
     return widget->mapToGlobal(QPoint(0, 0));
 }
 
+// A right-aligned label whose rectangle reaches under the field beside it
+// ends its text where the field begins, so that neither hides the other.
+void keep_labels_clear_of_fields(QWidget* dialog) {
+    const QList<QLabel*> labels = dialog->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!(label->alignment() & Qt::AlignRight)) continue;
+        QRect area = label->geometry();
+        int overlap = 0;
+        for (QWidget* other : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QLabel*>(other) || !other->geometry().intersects(area)) continue;
+            if (other->x() > area.x()) overlap = std::max(overlap, area.right() + 1 - other->x());
+        }
+        if (overlap > 0) label->setContentsMargins(0, 0, overlap, 0);
+    }
+}
+
 bool add_controls(const rc::DialogTemplate& dialog_template, DialogWindow* dialog, DialogBaseUnits units) {
     QWidget* previous_tab_stop = nullptr;
     for (const rc::DialogControl& control : dialog_template.controls) {
@@ -90,6 +105,7 @@ bool add_controls(const rc::DialogTemplate& dialog_template, DialogWindow* dialo
         else dialog->first_tab_stop = widget;
         previous_tab_stop = widget;
     }
+    keep_labels_clear_of_fields(dialog->widget);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -175,6 +176,40 @@ TEST_F(DialogLayer, ControlsStandWhereTheTemplatePutsThemInDialogUnits) {
     EXPECT_TRUE(display_alignment & Qt::AlignHCenter);
 }
 
+// Where a picture's dark pixels lie; null if it has none.
+QRect ink(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// The scale dialog's labels reach 5 dialog units under their fields: their
+// text must end where the field begins, neither hidden nor hiding the field.
+TEST_F(DialogLayer, LabelTextEndsWhereTheFieldBesideItBegins) {
+    QRect label_area, text;
+    int field_left = 0;
+    when_dialog_shown([&](DialogWindow* dialog) {
+        for (QLabel* label : dialog->widget->findChildren<QLabel*>()) {
+            if (label->text() != "xmin") continue;
+            label_area = label->geometry();
+            text = ink(label->grab().toImage()).translated(label->pos());
+        }
+        field_left = dialog_item(dialog, 201)->x();
+        EndDialog(dialog, 0);
+    });
+    DialogBoxParamA(nullptr, "Cng_Scale", nullptr, recording_proc, 0);
+    ASSERT_FALSE(text.isNull());
+    EXPECT_LT(text.right(), field_left);
+    EXPECT_GE(text.right(), field_left - 4);
+    // Whole, not cut at the bottom.
+    EXPECT_GT(text.top(), label_area.top());
+    EXPECT_LT(text.bottom(), label_area.bottom());
+}
+
 // The owner takes no input while its dialog is open, and the dialog's
 // position counts from the owner's client area.
 TEST_F(DialogLayer, OwnerIsDisabledWhileTheDialogIsOpen) {
@@ -249,7 +284,7 @@ TEST_F(DialogLayer, FieldWithoutAutoScrollStopsTakingTextWhenFull) {
         auto* field = static_cast<DialogEdit*>(dialog_item(dialog, 101));
         type_into(dialog, 101, long_text);
         fixed = field->text();
-        next_would_fit = field->fits(fixed + long_text.at(fixed.size()));
+        if (fixed.size() < long_text.size()) next_would_fit = field->fits(long_text.left(fixed.size() + 1));
         type_into(dialog, 102, long_text);
         scrolling = item_text(dialog, 102);
         SetDlgItemTextA(dialog, 101, long_text.toLatin1().constData());
