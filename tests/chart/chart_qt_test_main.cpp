@@ -7,6 +7,8 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    // Test discovery lists the tests without the test environment.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     char pattern[] = "/tmp/quorvane-chart-qt-XXXXXX";
