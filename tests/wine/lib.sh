@@ -38,8 +38,8 @@ wait_window() {
 
 # Waits until no visible window's title matches the regular expression.
 wait_window_gone() {
-    local i
-    for ((i = 0; i < wait_limit * 10; i++)); do
+    local end=$((SECONDS + wait_limit))
+    while ((SECONDS < end)); do
         xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
         sleep 0.1
     done
@@ -69,8 +69,8 @@ file_stamp() {
 # Waits until a run has rewritten the file: its stamp differs from the one
 # taken before the command, and it has stopped changing.
 wait_rewritten() {
-    local file=$1 before=$2 now previous="" i
-    for ((i = 0; i < wait_limit * 10; i++)); do
+    local file=$1 before=$2 now previous="" end=$((SECONDS + wait_limit))
+    while ((SECONDS < end)); do
         now=$(file_stamp "$file")
         if [[ "$now" != none && "$now" != "$before" && "$now" == "$previous" ]]; then
             return 0
@@ -83,10 +83,11 @@ wait_rewritten() {
 
 # Grabs a window into a PPM file (raw pixels, so equal pictures give equal
 # files) once two grabs in a row agree: the window has finished painting.
+# An optional third argument is the deadline, in $SECONDS.
 grab_settled() {
-    local window=$1 out=$2 i
+    local window=$1 out=$2 end=${3:-$((SECONDS + wait_limit))}
     import -window "$window" -depth 8 "ppm:$out.a" 2>/dev/null || true
-    for ((i = 0; i < wait_limit * 4; i++)); do
+    while ((SECONDS < end)); do
         sleep 0.25
         import -window "$window" -depth 8 "ppm:$out.b" 2>/dev/null || continue
         if cmp -s "$out.a" "$out.b"; then
@@ -102,9 +103,9 @@ grab_settled() {
 # Like grab_settled, but first waits until the picture differs from an
 # earlier one: the repaint that a command asked for has happened.
 grab_changed() {
-    local window=$1 out=$2 earlier=$3 i
-    for ((i = 0; i < wait_limit * 4; i++)); do
-        grab_settled "$window" "$out" || return 1
+    local window=$1 out=$2 earlier=$3 end=$((SECONDS + wait_limit))
+    while ((SECONDS < end)); do
+        grab_settled "$window" "$out" "$end" || return 1
         cmp -s "$out" "$earlier" || return 0
         sleep 0.25
     done

@@ -136,8 +136,8 @@ drive() {
     dialog_step "$build" scale "$main" ctrl+s "Change Scale of Axis" "" Escape
 
     press "$main" ctrl+x
-    local i status=""
-    for ((i = 0; i < wait_limit * 10; i++)); do
+    local status="" end=$((SECONDS + wait_limit))
+    while ((SECONDS < end)); do
         kill -0 "$program_pid" 2>/dev/null || break
         sleep 0.1
     done
