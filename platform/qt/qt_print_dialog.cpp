@@ -1,4 +1,6 @@
 // PrintDlgA: Qt's print dialog, for printing and for the printer set-up.
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 
 #include "platform/qt/qt_dc.h"
@@ -18,6 +20,15 @@ QAbstractPrintDialog::PrintDialogOptions dialog_options(DWORD flags) {
     if (!setup && !(flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
     if (!setup && !(flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;
     return options;
+}
+
+// The set-up prints nothing, so its confirming button says so.
+void name_confirm_button(QPrintDialog* dialog, const QString& text) {
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : box->buttons()) {
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) button->setText(text);
+        }
+    }
 }
 
 // The blocks of the record, made on first use and replaced when they are
@@ -41,6 +52,7 @@ BOOL PrintDlgA(PRINTDLGA* settings) {
     bool setup = settings->Flags & PD_PRINTSETUP;
     dialog.setWindowTitle(setup ? QStringLiteral("Printer setup") : QStringLiteral("Print"));
     dialog.setOptions(dialog_options(settings->Flags));
+    if (setup) name_confirm_button(&dialog, QStringLiteral("OK"));
     if (dialog.exec() != QDialog::Accepted) return FALSE;
 
     ensure_blocks(settings);

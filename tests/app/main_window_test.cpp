@@ -150,6 +150,23 @@ TEST_F(MainWindowTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
     DestroyWindow(probe);
 }
 
+TEST_F(MainWindowTest, TranslateMessageQueuesTheTypedCharacter) {
+    QWidget* client = qt_window_record(window)->client;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(client, &press);
+    MSG key, typed;
+    ASSERT_TRUE(next_message(&key));
+    EXPECT_EQ(key.message, UINT(WM_KEYDOWN));
+    EXPECT_EQ(key.wParam, 0x41u);
+    EXPECT_TRUE(TranslateMessage(&key));
+    ASSERT_TRUE(qt_take_message(&typed));
+    EXPECT_EQ(typed.message, UINT(WM_CHAR));
+    EXPECT_EQ(typed.wParam, WPARAM('a'));
+    EXPECT_EQ(typed.hwnd, window);
+    EXPECT_FALSE(TranslateMessage(&typed));
+    EXPECT_FALSE(qt_take_message(&typed));
+}
+
 // Runs the program's loop body on every queued message until none is left.
 void run_queued(HWND window, HACCEL table) {
     MSG message;

@@ -154,11 +154,22 @@ TEST_F(ProgramTest, TheCloseButtonEndsTheProgramAndRemovesTheDataFile) {
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndExitsWithAnError) {
-    e2e::CommandResult result = e2e::run_command(
-        {"sh", "-c", std::string("exec ") + QUORVANE_PROGRAM + " 2>&1"},
-        {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, 10000);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "quorvane: no display found (set DISPLAY or QT_QPA_PLATFORM)\n");
+    struct Case {
+        const char* display;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "quorvane: no display found (set DISPLAY or QT_QPA_PLATFORM)\n"},
+        {":4321", "quorvane: cannot connect to display :4321 (set DISPLAY or QT_QPA_PLATFORM)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        e2e::CommandResult result =
+            e2e::run_command({"sh", "-c", std::string("exec ") + QUORVANE_PROGRAM + " 2>&1"},
+                             {std::string("DISPLAY=") + c.display, "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, 10000);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.out, c.message);
+    }
 }
 
 }  // namespace

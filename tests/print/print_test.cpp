@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -127,8 +128,17 @@ TEST_F(PrintTest, FailedStartOfTheDocumentReportsToTheMainWindowAndCleansUp) {
 }
 
 TEST_F(PrintTest, CancelledSetupShowsNothingAndKeepsTheChoice) {
-    ModalCloser closer({}, 2);
+    QString confirm_text;
+    ModalCloser closer(
+        [&](QWidget* modal, int) {
+            for (QDialogButtonBox* box : modal->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* button : box->buttons())
+                    if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) confirm_text = button->text();
+            close_modal(modal);
+        },
+        2);
     setup_printer();
+    EXPECT_EQ(confirm_text, "OK");
     ASSERT_EQ(closer.all.size(), 1u);
     EXPECT_EQ(closer.seen.class_name, "QPrintDialog");
     EXPECT_EQ(closer.seen.title, "Printer setup");
