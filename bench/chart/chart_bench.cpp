@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <vector>
 
 #include "chart/chart.h"
@@ -92,8 +93,39 @@ void BM_PlainPainterSameSegments(benchmark::State& state) {
     state.counters["segments"] = static_cast<double>(segments.size());
 }
 
+// The plain painter at its best: the five pens made once, still set before
+// every segment.
+void BM_PlainPainterPensMadeOnce(benchmark::State& state) {
+    prepare_longest_run();
+    const std::vector<Segment> segments = chart_segments();
+    std::vector<QPen> made;
+    made.reserve(segments.size());
+    std::vector<const QPen*> pens;
+    for (const Segment& segment : segments) {
+        auto found = std::find_if(made.begin(), made.end(), [&](const QPen& p) { return p.color() == segment.colour; });
+        if (found == made.end()) {
+            made.emplace_back(segment.colour, 0);
+            made.back().setCapStyle(Qt::FlatCap);
+            found = made.end() - 1;
+        }
+        pens.push_back(&*found);
+    }
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        for (size_t i = 0; i < segments.size(); ++i) {
+            painter.setPen(*pens[i]);
+            painter.drawLine(segments[i].line);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
 BENCHMARK(BM_DrawChartThroughQtDc)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPainterSameSegments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPainterPensMadeOnce)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
