@@ -20,7 +20,7 @@ public:
     }
     ~BorrowedPainterBackend() override {
         flush();
-        painter_->restore();
+        if (painter_->isActive()) painter_->restore();
     }
 };
 
