@@ -11,13 +11,17 @@
 #include <vector>
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "chart/view.h"
 #include "dialog_test_support.h"
 #include "dialogs/dialogs.h"
 #include "model/run.h"
+#include "platform/qt/qt_dc.h"
 
 namespace {
 
@@ -199,9 +203,19 @@ TEST_F(DialogTest, MainParametersKeepWhatWasReadBeforeARefusal) {
     }
 }
 
-// Whatever the user types, the step count stays within its limits and the
-// run that follows returns with the values stored as typed.
-TEST_F(DialogTest, ImpossibleNumbersLeaveASaneStepCountAndARunThatReturns) {
+// The window's picture of the last run, drawn as a paint would draw it.
+void draw_chart_on_image() {
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    HDC dc = qt_dc_create(&painter);
+    render_view(dc, 0, 0, image.width(), image.height());
+    qt_dc_destroy(dc);
+}
+
+// Whatever the user types, the step count stays within its limits, and the
+// run and the chart that follow return with the values stored as typed.
+TEST_F(DialogTest, ImpossibleNumbersLeaveASaneStepCountAndARunAndChartThatReturn) {
     const struct {
         const char* t_max;
         int32_t steps;
@@ -214,8 +228,10 @@ TEST_F(DialogTest, ImpossibleNumbersLeaveASaneStepCountAndARunThatReturns) {
         EXPECT_TRUE(std::isnan(model_parameters.r0));
         EXPECT_TRUE(std::isinf(model_parameters.latent_period));
         EXPECT_TRUE(std::isnan(model_parameters.initial_state.I));
+        model_parameters.mode = NoIntervention;
         EXPECT_EQ(run_simulation(NoIntervention), 0);
         EXPECT_EQ(read_lines(temp_dat()).size(), 4u + std::max(0, c.steps));
+        draw_chart_on_image();
     }
 }
 
