@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -89,8 +91,8 @@ DeviceFontMetrics QtPainterBackend::select_font(const DeviceFont& font) {
     return metrics;
 }
 
-// Cosmetic: the width is already in device pixels. A flat cap leaves the
-// end point unpainted, as LineTo does.
+// Cosmetic: the width is already in device pixels. A square cap paints
+// both ends of a one-pixel line; line() has already cut off the last pixel.
 const QPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
     for (const CachedPen& cached : pens_) {
         if (cached.colour == colour && cached.width == width) return cached.pen;
@@ -102,7 +104,7 @@ const QPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
     slot.pen = QPen(colour_of(colour));
     slot.pen.setCosmetic(true);
     slot.pen.setWidth(width <= 1 ? 0 : width);
-    slot.pen.setCapStyle(width <= 1 ? Qt::FlatCap : Qt::RoundCap);
+    slot.pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
     slot.pen.setJoinStyle(Qt::RoundJoin);
     return slot.pen;
 }
@@ -116,11 +118,30 @@ void QtPainterBackend::use_pen(COLORREF colour, int width) {
     painter_pen_known_ = true;
 }
 
+// Qt's aliased lines leave out one end pixel, but which one depends on the
+// direction. A one-pixel line here is drawn with both ends painted to a
+// point one step short of its end, so that, as with LineTo, its start is
+// always painted and its end never, in every direction.
+static QPoint one_step_short(POINT from, POINT to) {
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    const long long steps = std::max(std::llabs(dx), std::llabs(dy));
+    auto scaled = [steps](long long delta) {
+        const __int128 n = static_cast<__int128>(delta) * (steps - 1);
+        return static_cast<long long>(n >= 0 ? (2 * n + steps) / (2 * steps) : -((-2 * n + steps) / (2 * steps)));
+    };
+    return QPoint(static_cast<int>(from.x + scaled(dx)), static_cast<int>(from.y + scaled(dy)));
+}
+
 void QtPainterBackend::line(POINT from, POINT to, COLORREF colour, int width) {
     if (!painter_->isActive()) return;
     if (from.x == to.x && from.y == to.y) return;  // nothing: its only pixel is the end point
     use_pen(colour, width);
-    batch_.emplace_back(from.x, from.y, to.x, to.y);
+    if (width <= 1) {
+        batch_.emplace_back(QPoint(from.x, from.y), one_step_short(from, to));
+    } else {
+        batch_.emplace_back(from.x, from.y, to.x, to.y);
+    }
 }
 
 void QtPainterBackend::flush() {

@@ -2,6 +2,7 @@
 // the end point left unpainted, drawn in call order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -31,6 +32,48 @@ TEST(QtDcLines, EndPointIsLeftUnpainted) {
         EXPECT_EQ(d.pixel(x, 4), x == 15 ? kRed : kWhite);
         EXPECT_EQ(d.pixel(x, 6), x == 15 ? kRed : kWhite);
     }
+}
+
+// In every direction: the start painted, the end not, and one pixel per
+// step along the major axis.
+TEST(QtDcLines, EveryDirectionPaintsItsStartAndNotItsEnd) {
+    const POINT start{30, 30};
+    const POINT ends[] = {{40, 30}, {20, 30}, {30, 40}, {30, 20}, {41, 34}, {19, 26}, {34, 41}, {26, 19},
+                          {41, 26}, {19, 34}, {26, 41}, {34, 19}, {40, 40}, {20, 20}, {31, 30}, {29, 31},
+                          {57, 3},  {3, 57},  {45, 29}, {16, 50}};
+    for (const POINT& end : ends) {
+        SCOPED_TRACE(::testing::Message() << "to " << end.x << "," << end.y);
+        ImageDc d(60, 60);
+        line(d.dc, RGB(255, 0, 0), start.x, start.y, end.x, end.y);
+        d.finish();
+        EXPECT_EQ(d.pixel(start.x, start.y), kRed);
+        EXPECT_EQ(d.pixel(end.x, end.y), kWhite);
+        int painted = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 60; ++x) painted += d.pixel(x, y) == kRed;
+        EXPECT_EQ(painted, std::max(std::abs(end.x - start.x), std::abs(end.y - start.y)));
+    }
+}
+
+// A polyline paints each joint once, as the next segment's first pixel.
+TEST(QtDcLines, PolylineJointsArePaintedByTheNextSegment) {
+    ImageDc d(40, 40);
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    SelectObject(d.dc, pen);
+    MoveToEx(d.dc, 30, 5, nullptr);
+    LineTo(d.dc, 5, 5);
+    LineTo(d.dc, 5, 30);
+    LineTo(d.dc, 30, 30);
+    LineTo(d.dc, 30, 5);
+    SelectObject(d.dc, GetStockObject(BLACK_PEN));
+    DeleteObject(pen);
+    d.finish();
+    int painted = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) painted += d.pixel(x, y) == kRed;
+    EXPECT_EQ(painted, 100);  // a closed square of side 25: every pixel once, none missing
+    EXPECT_EQ(d.pixel(30, 5), kRed);
+    EXPECT_EQ(d.pixel(5, 30), kRed);
 }
 
 TEST(QtDcLines, ZeroLengthLinePaintsNothing) {
