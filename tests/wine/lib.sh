@@ -15,6 +15,7 @@ fail() {
 # Starts Xvfb on the first free display, which it tells us itself: a fixed
 # number can collide with another server on the same machine.
 start_xvfb() {
+    rm -f "$work/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     local i
