@@ -34,21 +34,7 @@ INT_PTR confirm_axis_scale(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK axis_scale_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        show_axis_scale(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK:
-            return confirm_axis_scale(dialog);
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    return FALSE;
+    return handle_parameter_dialog(dialog, message, wparam, show_axis_scale, confirm_axis_scale);
 }
 
 int edit_axis_scale(HWND owner) { return run_parameter_dialog(owner, "Cng_Scale", axis_scale_proc); }

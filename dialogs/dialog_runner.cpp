@@ -11,3 +11,22 @@ int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure) {
     }
     return static_cast<int>(result);
 }
+
+INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
+                                INT_PTR (*confirm)(HWND)) {
+    switch (message) {
+    case WM_INITDIALOG:
+        show(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wparam)) {
+        case IDOK:
+            return confirm(dialog);
+        case IDCANCEL:
+            EndDialog(dialog, 1);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}

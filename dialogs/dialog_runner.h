@@ -7,3 +7,10 @@
 // after OK and 1 after Cancel. A dialog that cannot be shown is reported to
 // the user, the program is asked to quit, and the result is 1.
 int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure);
+
+// The message handling every parameter dialog shares: WM_INITDIALOG shows the
+// fields and asks for the focus on the first one; OK runs confirm, which ends
+// the dialog or refuses and leaves it open; Cancel ends it with 1; Help and
+// every other message do nothing.
+INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
+                                INT_PTR (*confirm)(HWND));

@@ -37,21 +37,7 @@ INT_PTR confirm_intermittent(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK intermittent_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        show_intermittent(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK:
-            return confirm_intermittent(dialog);
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    return FALSE;
+    return handle_parameter_dialog(dialog, message, wparam, show_intermittent, confirm_intermittent);
 }
 
 int edit_intermittent_intervention(HWND owner) {

@@ -61,21 +61,7 @@ INT_PTR confirm_main_parameters(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK main_parameters_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        show_main_parameters(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK:
-            return confirm_main_parameters(dialog);
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    return FALSE;
+    return handle_parameter_dialog(dialog, message, wparam, show_main_parameters, confirm_main_parameters);
 }
 
 int edit_main_parameters(HWND owner) { return run_parameter_dialog(owner, "Cng_Para0", main_parameters_proc); }

@@ -42,21 +42,7 @@ INT_PTR confirm_one_time(HWND dialog) {
 }  // namespace
 
 INT_PTR CALLBACK one_time_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    switch (message) {
-    case WM_INITDIALOG:
-        show_one_time(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK:
-            return confirm_one_time(dialog);
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
-    }
-    return FALSE;
+    return handle_parameter_dialog(dialog, message, wparam, show_one_time, confirm_one_time);
 }
 
 int edit_one_time_interventions(HWND owner) { return run_parameter_dialog(owner, "Cng_Para1", one_time_proc); }
