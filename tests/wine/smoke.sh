@@ -22,7 +22,6 @@
 # scratch directory with the logs and files of both runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-root=$PWD
 source tests/wine/lib.sh
 
 shots=""
@@ -40,6 +39,8 @@ number_check="$(dirname "$windows_exe")/number_check.exe"
 for tool in wine wineboot wineserver Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing: run 'scripts/install-deps.sh windows'"
 done
+wine_fonts=/usr/share/wine/fonts
+[[ -d "$wine_fonts" ]] || fail "$wine_fonts is missing: run 'scripts/install-deps.sh windows'"
 
 work=$(mktemp -d /tmp/quorvane-wine.XXXXXX)
 xvfb_pid=""
@@ -95,7 +96,9 @@ dialog_step() {
 }
 
 # Drives one build through the whole session. The program runs in its own
-# directory, where it writes temp.dat; its exit status goes to $work/<build>.status.
+# directory, $dir, where it writes temp.dat; a copy of each run's file is
+# kept as $work/<build>-<view>.dat.
+dir=""
 drive() {
     local build=$1 main before ink
     shift
@@ -128,6 +131,7 @@ drive() {
     wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the one-time command made no run"
     cp "$dir/temp.dat" "$work/$build-one-time.dat"
 
+    # The intermittent dialog's template carries the one-time caption too.
     before=$(file_stamp "$dir/temp.dat")
     dialog_step "$build" intermittent "$main" ctrl+i "One-time intervention" "" Escape
     wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the intermittent command made no run"
@@ -163,7 +167,7 @@ timeout 60 wineboot --init >"$work/wineboot.log" 2>&1 || fail "wineboot: $(tail 
 timeout 60 wineserver --wait || fail "the Wine prefix did not settle"
 # Debian's Wine finds its own fonts only inside the prefix; without them the
 # system font, and with it every dialog's size, is wrong.
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+cp "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 # With no window manager, Wine draws the frames itself.
 timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1 ||
     fail "could not set the X11 driver's Managed value"
