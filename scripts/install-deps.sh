@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libx11-dev
+    qt6-base-dev libgl-dev libx11-dev locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xdotool x11-utils imagemagick poppler-utils
     fonts-dejavu-core

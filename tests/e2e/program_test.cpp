@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -151,6 +152,36 @@ TEST_F(ProgramTest, TheCloseButtonEndsTheProgramAndRemovesTheDataFile) {
     ASSERT_TRUE(run->close(window));
     EXPECT_EQ(run->wait_for_exit(), 0);
     EXPECT_FALSE(exists(data));
+}
+
+// A user whose locale writes decimal commas still gets the program's own
+// number formats in temp.dat and the dialogs (Qt sets the locale from the
+// environment at start).
+TEST(ProgramInADecimalCommaLocale, WritesDecimalPoints) {
+    char locales[] = "/tmp/quorvane-locale-XXXXXX";
+    ASSERT_NE(mkdtemp(locales), nullptr);
+    std::string locale_dir = std::string(locales) + "/de_DE.UTF-8";
+    e2e::run_command({"localedef", "-i", "de_DE", "-f", "UTF-8", locale_dir}, {}, 60000);
+    if (!exists(locale_dir + "/LC_NUMERIC")) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+
+    e2e::XServer server;
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
+    e2e::ProgramRun run(server);
+    ASSERT_TRUE(run.start(QUORVANE_PROGRAM, &error, {"LOCPATH=" + std::string(locales), "LC_ALL=de_DE.UTF-8"}))
+        << error;
+    std::string window = run.wait_for_window("Quorvane");
+    ASSERT_FALSE(window.empty()) << run.standard_error();
+    ASSERT_TRUE(run.send_keys(window, {"ctrl+n"}));
+    std::string data = run.file_in_working_dir("temp.dat");
+    EXPECT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
+    std::ifstream file(data);
+    std::string header;
+    std::getline(file, header);
+    EXPECT_EQ(header, "% QUORVANE : R_0 =  2.50,  Latent period =  2.40,  Infectious period =  2.40");
+    ASSERT_TRUE(run.send_keys(window, {"ctrl+x"}));
+    EXPECT_EQ(run.wait_for_exit(), 0);
+    e2e::run_command({"rm", "-rf", locales}, {}, 10000);
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndExitsWithAnError) {

@@ -1,5 +1,6 @@
 // main() of the Linux build: the Qt application, then the program's WinMain.
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -77,6 +78,10 @@ int main(int argc, char** argv) {
     if (!display_available()) return 1;
     ensure_runtime_dir();
     QApplication application(argc, argv);
+    // QApplication takes the locale from the environment; the program's
+    // numbers (temp.dat, chart, dialog fields) are always written and read
+    // with a decimal point.
+    std::setlocale(LC_NUMERIC, "C");
     std::string line = command_line(argc, argv);
     return WinMain(qt_program_instance(), nullptr, line.data(), SW_SHOWDEFAULT);
 }
