@@ -23,7 +23,8 @@ run: build
 # undefined-behaviour sanitizers.
 test: build build-asan
 	ctest --test-dir build --output-on-failure -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	    ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # The normal build's tests only, for quick iterations.

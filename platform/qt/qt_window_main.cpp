@@ -2,6 +2,8 @@
 // the client rectangle, invalidation and destruction.
 #include <QApplication>
 #include <QMenuBar>
+#include <memory>
+#include <vector>
 
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_menu.h"
@@ -33,8 +35,15 @@ void attach_class_menu(QtWindow* window, HINSTANCE instance) {
     if (menu) window->frame->setMenuBar(qt_build_menu_bar(*menu, window));
 }
 
+// Every window record ever made. A record lives as long as the process, so a
+// handle that outlives its window is still recognised as destroyed.
+std::vector<std::unique_ptr<QtWindow>>& window_records() {
+    static std::vector<std::unique_ptr<QtWindow>> records;
+    return records;
+}
+
 QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE instance) {
-    auto* window = new QtWindow;  // lives as long as the process: handles may outlive the widget
+    auto* window = window_records().emplace_back(std::make_unique<QtWindow>()).get();
     window->window_class = window_class;
     auto* frame = new WindowFrame(window);
     window->frame = frame;
