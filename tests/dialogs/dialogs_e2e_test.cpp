@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/program_fixture.h"
 
 namespace {
 
@@ -35,24 +36,11 @@ int coloured_pixels(const QImage& image, const QRect& area) {
     return count;
 }
 
-class DialogsEndToEnd : public ::testing::Test {
+class DialogsEndToEnd : public e2e::ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new e2e::XServer;
-        std::string error;
-        if (!server->start(&error)) server_error = error;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(server_error.empty()) << server_error;
-        run = std::make_unique<e2e::ProgramRun>(*server);
-        std::string error;
-        ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
-        window = run->wait_for_window("Quorvane");
-        ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
+        e2e::ProgramFixture::SetUp();
+        if (HasFatalFailure()) return;
         data = run->file_in_working_dir("temp.dat");
     }
     void TearDown() override {
@@ -98,15 +86,8 @@ protected:
         return shot;
     }
 
-    static e2e::XServer* server;
-    static std::string server_error;
-    std::unique_ptr<e2e::ProgramRun> run;
-    std::string window;
     std::string data;
 };
-
-e2e::XServer* DialogsEndToEnd::server = nullptr;
-std::string DialogsEndToEnd::server_error;
 
 // R_0 has the focus with its text selected: typing replaces it. Three tabs
 // on is T_max.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/program_fixture.h"
 
 namespace {
 
@@ -52,25 +53,8 @@ Look look_at(const QImage& image, const QRect& area) {
     return look;
 }
 
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public e2e::ProgramFixture {
 protected:
-    static void SetUpTestSuite() {
-        server = new e2e::XServer;
-        std::string error;
-        if (!server->start(&error)) server_error = error;
-    }
-    static void TearDownTestSuite() {
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(server_error.empty()) << server_error;
-        run = std::make_unique<e2e::ProgramRun>(*server);
-        std::string error;
-        ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
-        window = run->wait_for_window("Quorvane");
-        ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
-    }
     // The client area: the window below its menu bar.
     QRect client_area() {
         QRect frame = run->geometry(window);
@@ -92,15 +76,8 @@ protected:
     }
     void exit_through_the_menu() { ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"})); }
 
-    static e2e::XServer* server;
-    static std::string server_error;
-    std::unique_ptr<e2e::ProgramRun> run;
-    std::string window;
     QImage last_shot;
 };
-
-e2e::XServer* ProgramTest::server = nullptr;
-std::string ProgramTest::server_error;
 
 TEST_F(ProgramTest, StartsOnTheTitlePageQuietlyAndExitsThroughTheMenu) {
     Look look = wait_for_look([](const Look& l) { return l.dark > 300 && l.white > l.pixels * 9 / 10; });
