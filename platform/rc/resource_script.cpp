@@ -76,22 +76,12 @@ struct Parser {
         *value = take().value;
         return true;
     }
-    bool number16(uint16_t* value) {
+    // A number cut to the field's width: -1 is stored as 0xFFFF in 16 bits.
+    template <typename Field>
+    bool number(Field* value) {
         int64_t v = 0;
         if (!number(&v)) return false;
-        *value = static_cast<uint16_t>(v);  // -1 is stored as 0xFFFF
-        return true;
-    }
-    bool number_int(int* value) {
-        int64_t v = 0;
-        if (!number(&v)) return false;
-        *value = static_cast<int>(v);
-        return true;
-    }
-    bool number32(uint32_t* value) {
-        int64_t v = 0;
-        if (!number(&v)) return false;
-        *value = static_cast<uint32_t>(v);
+        *value = static_cast<Field>(v);
         return true;
     }
     bool string(std::string* text) {
@@ -140,7 +130,7 @@ struct Parser {
 
     bool menu_item(MenuItem* item) {
         if (accept_word("SEPARATOR")) return true;  // stored as an empty item with id 0
-        if (!string(&item->text) || !expect_comma() || !number_int(&item->id)) return false;
+        if (!string(&item->text) || !expect_comma() || !number(&item->id)) return false;
         return menu_options(&item->flags);
     }
 
@@ -178,7 +168,7 @@ struct Parser {
             *from_string = true;
             return true;
         }
-        return number16(&entry->key);
+        return number(&entry->key);
     }
 
     // "X" is the character itself, "^X" the control character; with VIRTKEY
@@ -197,7 +187,7 @@ struct Parser {
     bool accelerator_entry(Accelerator* entry) {
         bool from_string = false;
         std::string key_text;
-        if (!accelerator_key(entry, &from_string, &key_text) || !expect_comma() || !number16(&entry->id))
+        if (!accelerator_key(entry, &from_string, &key_text) || !expect_comma() || !number(&entry->id))
             return false;
         while (accept_comma()) {
             if (peek().kind != TokenKind::Word) return fail("expected an accelerator option");
@@ -241,29 +231,29 @@ struct Parser {
         if (peek().kind == TokenKind::String) control->text = take().text;
         else return fail("expected the control text");
         uint16_t id = 0;
-        if (!expect_comma() || !number16(&id) || !expect_comma() || !control_class(&control->class_name) ||
-            !expect_comma() || !number32(&control->style) || !expect_comma() || !number_int(&control->x) ||
-            !expect_comma() || !number_int(&control->y) || !expect_comma() || !number_int(&control->width) ||
-            !expect_comma() || !number_int(&control->height))
+        if (!expect_comma() || !number(&id) || !expect_comma() || !control_class(&control->class_name) ||
+            !expect_comma() || !number(&control->style) || !expect_comma() || !number(&control->x) ||
+            !expect_comma() || !number(&control->y) || !expect_comma() || !number(&control->width) ||
+            !expect_comma() || !number(&control->height))
             return false;
         control->id = id;
         control->style |= kChildVisible;
         uint32_t ex_style = 0;
-        return !accept_comma() || number32(&ex_style);  // extended style: read, not used
+        return !accept_comma() || number(&ex_style);  // extended style: read, not used
     }
 
     bool dialog(const std::string& name) {
         DialogTemplate dialog;
         dialog.name = upper(name);
         dialog.language = language;
-        if (!number_int(&dialog.x) || !expect_comma() || !number_int(&dialog.y) || !expect_comma() ||
-            !number_int(&dialog.width) || !expect_comma() || !number_int(&dialog.height))
+        if (!number(&dialog.x) || !expect_comma() || !number(&dialog.y) || !expect_comma() ||
+            !number(&dialog.width) || !expect_comma() || !number(&dialog.height))
             return false;
         dialog.style = kDefaultDialogStyle;
         bool has_caption = false;
         while (!accept_word("BEGIN")) {
             if (accept_word("STYLE")) {
-                if (!number32(&dialog.style)) return false;
+                if (!number(&dialog.style)) return false;
             } else if (accept_word("CAPTION")) {
                 if (!string(&dialog.caption)) return false;
                 has_caption = true;
