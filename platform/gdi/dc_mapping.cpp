@@ -9,6 +9,12 @@
 
 namespace {
 
+int clamp_int(__int128 value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
 // a * b / c rounded to nearest, halves away from zero, clamped to 32 bits.
 int mul_div_round(int64_t a, int64_t b, int64_t c) {
     if (c == 0) return 0;
@@ -18,16 +24,7 @@ int mul_div_round(int64_t a, int64_t b, int64_t c) {
         n = -n;
         d = -d;
     }
-    const __int128 q = n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d));
-    if (q > INT_MAX) return INT_MAX;
-    if (q < INT_MIN) return INT_MIN;
-    return static_cast<int>(q);
-}
-
-int clamp_int(int64_t value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
+    return clamp_int(n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d)));
 }
 
 // In isotropic mode one logical unit must be as long on x as on y, on the
@@ -99,46 +96,38 @@ int SetMapMode(HDC dc, int mode) {
     return previous;
 }
 
+namespace {
+
 // In MM_TEXT the extents are fixed at 1:1 and a request to change them is
 // accepted and ignored, as the extent calls do on Windows.
-BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous) {
+BOOL set_extent(HDC dc, SIZE HDC__::*extent, const char* call, int x, int y, SIZE* previous) {
     HDC__* record = dc_lookup(dc);
     BOOL ok = FALSE;
     if (record) {
-        if (previous) *previous = record->window_ext;
+        if (previous) *previous = record->*extent;
         ok = TRUE;
         if (scaled(*record)) {
             if (x == 0 || y == 0) {
                 ok = FALSE;
             } else {
-                record->window_ext = {x, y};
+                record->*extent = {x, y};
                 fit_isotropic(*record);
                 record->font_realized = false;
             }
         }
     }
-    if (record && record->log) record->log->add("SetWindowExtEx(%d,%d)%s", x, y, ok ? "" : " -> FALSE");
+    if (record && record->log) record->log->add("%s(%d,%d)%s", call, x, y, ok ? "" : " -> FALSE");
     return ok;
 }
 
+}  // namespace
+
+BOOL SetWindowExtEx(HDC dc, int x, int y, SIZE* previous) {
+    return set_extent(dc, &HDC__::window_ext, "SetWindowExtEx", x, y, previous);
+}
+
 BOOL SetViewportExtEx(HDC dc, int x, int y, SIZE* previous) {
-    HDC__* record = dc_lookup(dc);
-    BOOL ok = FALSE;
-    if (record) {
-        if (previous) *previous = record->viewport_ext;
-        ok = TRUE;
-        if (scaled(*record)) {
-            if (x == 0 || y == 0) {
-                ok = FALSE;
-            } else {
-                record->viewport_ext = {x, y};
-                fit_isotropic(*record);
-                record->font_realized = false;
-            }
-        }
-    }
-    if (record && record->log) record->log->add("SetViewportExtEx(%d,%d)%s", x, y, ok ? "" : " -> FALSE");
-    return ok;
+    return set_extent(dc, &HDC__::viewport_ext, "SetViewportExtEx", x, y, previous);
 }
 
 BOOL SetWindowOrgEx(HDC dc, int x, int y, POINT* previous) {
