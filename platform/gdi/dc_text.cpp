@@ -17,8 +17,19 @@ constexpr BYTE kTrueTypeFlags = 0x02 | 0x04;
 
 int stock_font_pixels(const HDC__& dc) { return (kStockFontPixels * dc.dpi_y + kReferenceDpi / 2) / kReferenceDpi; }
 
+// Stock fonts are device fonts: never monospace, whatever their bits say.
 bool is_monospace(const HFONT__& font) {
+    if (font.stock) return false;
     return (font.pitch_and_family & 0x03) == FIXED_PITCH || (font.pitch_and_family & 0xF0) == FF_MODERN;
+}
+
+int font_weight(const HFONT__& font) { return font.weight > 0 ? font.weight : FW_NORMAL; }
+
+// A handle that names no live font reads as the system font.
+const HFONT__& selected_font(const HDC__& dc) {
+    static const HFONT__ kFallback{0, 0, FW_NORMAL, false, false, false, 0, 0, 0, true, {}};
+    const GdiSlot* font = gdi_lookup(dc.font, GdiKind::Font);
+    return font ? font->font : kFallback;
 }
 
 // The height is a logical length; the device realises a whole number of
@@ -26,9 +37,9 @@ bool is_monospace(const HFONT__& font) {
 // pixel size under any mapping.
 DeviceFont device_font(const HDC__& dc, const HFONT__& font) {
     DeviceFont request{};
-    request.weight = font.weight > 0 ? font.weight : FW_NORMAL;
+    request.weight = font_weight(font);
     request.italic = font.italic;
-    request.monospace = !font.stock && is_monospace(font);
+    request.monospace = is_monospace(font);
     if (font.stock || font.height == 0) {
         request.height = stock_font_pixels(dc);
         return request;
@@ -44,9 +55,7 @@ DeviceFont device_font(const HDC__& dc, const HFONT__& font) {
 
 const DeviceFontMetrics& dc_realized_font(HDC__& dc) {
     if (!dc.font_realized) {
-        GdiSlot* font = gdi_lookup(dc.font, GdiKind::Font);
-        const HFONT__ fallback{0, 0, FW_NORMAL, false, false, false, 0, 0, 0, true, {}};
-        dc.font_metrics = dc.backend->select_font(device_font(dc, font ? font->font : fallback));
+        dc.font_metrics = dc.backend->select_font(device_font(dc, selected_font(dc)));
         dc.font_realized = true;
     }
     return dc.font_metrics;
@@ -56,8 +65,7 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     HDC__* record = dc_lookup(dc);
     if (!record || !metrics) return FALSE;
     const DeviceFontMetrics& device = dc_realized_font(*record);
-    GdiSlot* font = gdi_lookup(record->font, GdiKind::Font);
-    const bool monospace = font && !font->font.stock && is_monospace(font->font);
+    const HFONT__& font = selected_font(*record);
 
     TEXTMETRICA& tm = *metrics;
     tm = TEXTMETRICA{};
@@ -67,15 +75,15 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     tm.tmInternalLeading = dc_length_to_logical_y(*record, device.internal_leading);
     tm.tmAveCharWidth = dc_length_to_logical_x(*record, device.ave_char_width);
     tm.tmMaxCharWidth = dc_length_to_logical_x(*record, device.max_char_width);
-    tm.tmWeight = font && font->font.weight > 0 ? font->font.weight : FW_NORMAL;
+    tm.tmWeight = font_weight(font);
     tm.tmDigitizedAspectX = record->dpi_x;
     tm.tmDigitizedAspectY = record->dpi_y;
     tm.tmFirstChar = 0x20;
     tm.tmLastChar = 0xFC;
     tm.tmDefaultChar = '?';
     tm.tmBreakChar = ' ';
-    tm.tmItalic = font && font->font.italic ? 1 : 0;
-    tm.tmPitchAndFamily = static_cast<BYTE>((monospace ? FF_MODERN : kSwissFamily | kVariablePitchFlag) | kTrueTypeFlags);
+    tm.tmItalic = font.italic ? 1 : 0;
+    tm.tmPitchAndFamily = static_cast<BYTE>((is_monospace(font) ? FF_MODERN : kSwissFamily | kVariablePitchFlag) | kTrueTypeFlags);
     tm.tmCharSet = kShiftJisCharset;
     if (record->log) record->log->add("GetTextMetricsA() -> tmHeight=%d", static_cast<int>(tm.tmHeight));
     return TRUE;
