@@ -26,17 +26,12 @@ HDC__* dc_lookup(HDC dc) {
     return slot ? slot->dc : nullptr;
 }
 
-static void deselect(uintptr_t object) {
-    GdiKind kind;
-    if (GdiSlot* slot = gdi_lookup_any(object, &kind)) --slot->selected_count;
-}
-
 bool dc_destroy(HDC dc) {
     HDC__* record = dc_lookup(dc);
     if (!record) return false;
-    deselect(record->pen);
-    deselect(record->font);
-    deselect(record->brush);
+    gdi_unselect(record->pen);
+    gdi_unselect(record->font);
+    gdi_unselect(record->brush);
     gdi_release(record->handle);
     delete record;
     return true;

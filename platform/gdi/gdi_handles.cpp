@@ -117,6 +117,11 @@ GdiSlot* gdi_lookup(uintptr_t handle, GdiKind kind) {
 
 GdiSlot* gdi_lookup_any(uintptr_t handle, GdiKind* kind) { return decode(handle, kind); }
 
+void gdi_unselect(uintptr_t handle) {
+    GdiKind kind;
+    if (GdiSlot* slot = decode(handle, &kind)) --slot->selected_count;
+}
+
 uintptr_t gdi_stock_handle(int object) {
     const StockObjects& s = stock();
     switch (object) {

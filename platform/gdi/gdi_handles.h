@@ -60,6 +60,9 @@ void gdi_release(uintptr_t handle);
 GdiSlot* gdi_lookup(uintptr_t handle, GdiKind kind);
 // The live slot and its kind for a handle of any kind; null when stale.
 GdiSlot* gdi_lookup_any(uintptr_t handle, GdiKind* kind);
+// One device context fewer holds the object selected; nothing for a stale
+// handle.
+void gdi_unselect(uintptr_t handle);
 
 // The stock objects, made once on first use.
 uintptr_t gdi_stock_handle(int object);

@@ -57,8 +57,7 @@ namespace {
 uintptr_t swap_selection(uintptr_t& selected, uintptr_t object, GdiSlot& slot) {
     const uintptr_t previous = selected;
     if (previous == object) return previous;
-    GdiKind kind;
-    if (GdiSlot* old = gdi_lookup_any(previous, &kind)) --old->selected_count;
+    gdi_unselect(previous);
     ++slot.selected_count;
     selected = object;
     return previous;
