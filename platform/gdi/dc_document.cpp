@@ -22,29 +22,24 @@ int StartDocA(HDC dc, const DOCINFOA* document) {
     return result;
 }
 
-int StartPage(HDC dc) {
+namespace {
+
+// A page or document step the backend answers; -1 for a stale context.
+int page_call(HDC dc, int (DcBackend::*call)(), const char* name) {
     HDC__* record = dc_lookup(dc);
     if (!record) return -1;
-    const int result = record->backend->start_page();
-    if (record->log) record->log->add("StartPage() -> %d", result);
+    const int result = (record->backend.get()->*call)();
+    if (record->log) record->log->add("%s() -> %d", name, result);
     return result;
 }
 
-int EndPage(HDC dc) {
-    HDC__* record = dc_lookup(dc);
-    if (!record) return -1;
-    const int result = record->backend->end_page();
-    if (record->log) record->log->add("EndPage() -> %d", result);
-    return result;
-}
+}  // namespace
 
-int EndDoc(HDC dc) {
-    HDC__* record = dc_lookup(dc);
-    if (!record) return -1;
-    const int result = record->backend->end_doc();
-    if (record->log) record->log->add("EndDoc() -> %d", result);
-    return result;
-}
+int StartPage(HDC dc) { return page_call(dc, &DcBackend::start_page, "StartPage"); }
+
+int EndPage(HDC dc) { return page_call(dc, &DcBackend::end_page, "EndPage"); }
+
+int EndDoc(HDC dc) { return page_call(dc, &DcBackend::end_doc, "EndDoc"); }
 
 BOOL DeleteDC(HDC dc) {
     HDC__* record = dc_lookup(dc);
