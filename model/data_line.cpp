@@ -1,11 +1,5 @@
 #include "model/data_line.h"
 
-namespace {
-
-constexpr int kCompartments = 4;
-
-}  // namespace
-
 char* format_data_line(char* out, const RunRow& row)
 {
     out = format_int_5(out, row.number);

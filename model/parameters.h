@@ -19,6 +19,7 @@ enum InterventionMode : int32_t {
 };
 
 // The four compartments, persons per 100,000.
+constexpr int kCompartments = 4;
 struct StateVector {
     double S;
     double E;

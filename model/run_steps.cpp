@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kCompartments = 4;
-
 void show_row(RowObserver observer, void* context, int number, double time, int on_flag, const double* state)
 {
     if (observer == nullptr) return;
