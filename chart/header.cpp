@@ -19,10 +19,9 @@ void draw_one_time_lines(HDC dc, int x, int y, int line_height) {
 
 void draw_intermittent_line(HDC dc, int x, int y) {
     const IntermittentIntervention& scheme = model_parameters.intermittent;
-    const double percent = static_cast<double>(100 * static_cast<long double>(scheme.reduction));
     TextBuffer line;
     format_text(line, "Intermittent intervention: Reduction =%6.3f%%,  On-threshold =%6.2f,  Off-threshold =%6.2f ",
-                percent, scheme.on_threshold, scheme.off_threshold);
+                reduction_percent(scheme), scheme.on_threshold, scheme.off_threshold);
     draw_text(dc, x, y, line);
 }
 

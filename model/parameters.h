@@ -41,6 +41,13 @@ struct IntermittentIntervention {
     double off_threshold;
 };
 
+// The reduction in percent as the headers show it, rounded once from the
+// extended product so temp.dat and the chart print the same number.
+inline double reduction_percent(const IntermittentIntervention& rule)
+{
+    return static_cast<double>(static_cast<long double>(rule.reduction) * 100);
+}
+
 struct ModelParameters {
     int32_t equation_count;
     int32_t step_count;

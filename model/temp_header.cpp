@@ -33,11 +33,10 @@ int format_scheme_line(char* out, std::size_t size, InterventionMode mode)
     }
     if (mode == Intermittent) {
         const IntermittentIntervention& rule = p.intermittent;
-        const double percent = static_cast<double>(static_cast<long double>(rule.reduction) * 100);
         return std::snprintf(out, size,
                              "%% Intermittent intervention: Reduction =%6.3f%%,  On-threshold =%6.2f,  "
                              "Off-threshold =%6.2f\n",
-                             percent, rule.on_threshold, rule.off_threshold);
+                             reduction_percent(rule), rule.on_threshold, rule.off_threshold);
     }
     return std::snprintf(out, size, "%% No intervention.\n");
 }
