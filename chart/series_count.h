@@ -2,19 +2,13 @@
 // styles and the five columns of a result row whatever the setting says.
 #pragma once
 
+#include <algorithm>
+
 #include "chart/chart.h"
 #include "model/parameters.h"
 #include "model/run.h"
 
-inline int drawn_series_count() {
-    const int count = model_parameters.equation_count + 1;
-    if (count < 0) return 0;
-    return count < kSeriesCount ? count : kSeriesCount;
-}
+inline int drawn_series_count() { return std::clamp(model_parameters.equation_count + 1, 0, kSeriesCount); }
 
 // The rows a drawing reads, 0 .. step_count - 1, held to the table.
-inline int drawn_row_count() {
-    const int rows = model_parameters.step_count;
-    if (rows < 0) return 0;
-    return rows < kResultRows ? rows : kResultRows;
-}
+inline int drawn_row_count() { return std::clamp(model_parameters.step_count, 0, kResultRows); }
