@@ -1,6 +1,8 @@
 // The title page and the choice between it and the chart.
 #include "chart/view.h"
 
+#include <iterator>
+
 #include "chart/chart.h"
 #include "chart/coordinates.h"
 #include "chart/text_buffer.h"
@@ -15,6 +17,7 @@ const char* const kTitleLines[] = {
 };
 constexpr int kTitleRows[] = {6, 9, 12};  // in text heights from the top
 constexpr int kTitleColumn = 3;           // in text heights from the left
+static_assert(std::size(kTitleRows) == std::size(kTitleLines));
 
 }  // namespace
 
@@ -26,7 +29,7 @@ void draw_title_page(HDC dc) {
     const long double h = metrics.tmHeight;
     int x;
     if (!integer_coordinate(kTitleColumn * h, &x)) return;
-    for (int line = 0; line < 3; ++line) {
+    for (std::size_t line = 0; line < std::size(kTitleLines); ++line) {
         int y;
         if (!integer_coordinate(kTitleRows[line] * h, &y)) continue;
         TextBuffer text;
