@@ -26,9 +26,9 @@ void temp_file_start(TempFile& out, std::FILE* file)
 {
     out.file = file;
     out.used = 0;
+    out.failed = false;
     // The buffer here already gathers whole blocks; a second one in the
     // stream would only copy them again.
-    out.failed = false;
     std::setvbuf(file, nullptr, _IONBF, 0);
 }
 
