@@ -23,12 +23,9 @@ void show_axis_scale(HWND dialog) {
     show_field(dialog, kYMaxField, chart_scale.ymax, kScaleFormat);
 }
 
-INT_PTR confirm_axis_scale(HWND dialog) {
-    if (!read_field(dialog, kXMinField, &chart_scale.xmin) || !read_field(dialog, kXMaxField, &chart_scale.xmax) ||
-        !read_field(dialog, kYMinField, &chart_scale.ymin) || !read_field(dialog, kYMaxField, &chart_scale.ymax))
-        return FALSE;
-    EndDialog(dialog, 0);
-    return TRUE;
+bool confirm_axis_scale(HWND dialog) {
+    return read_field(dialog, kXMinField, &chart_scale.xmin) && read_field(dialog, kXMaxField, &chart_scale.xmax) &&
+           read_field(dialog, kYMinField, &chart_scale.ymin) && read_field(dialog, kYMaxField, &chart_scale.ymax);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure) {
 }
 
 INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
-                                INT_PTR (*confirm)(HWND)) {
+                                bool (*confirm)(HWND)) {
     switch (message) {
     case WM_INITDIALOG:
         show(dialog);
@@ -21,7 +21,9 @@ INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case IDOK:
-            return confirm(dialog);
+            if (!confirm(dialog)) return FALSE;
+            EndDialog(dialog, 0);
+            return TRUE;
         case IDCANCEL:
             EndDialog(dialog, 1);
             return TRUE;

@@ -9,8 +9,9 @@
 int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure);
 
 // The message handling every parameter dialog shares: WM_INITDIALOG shows the
-// fields and asks for the focus on the first one; OK runs confirm, which ends
-// the dialog or refuses and leaves it open; Cancel ends it with 1; Help and
-// every other message do nothing.
+// fields and asks for the focus on the first one; OK runs confirm, which
+// stores the fields and applies the dialog's rules, and ends the dialog with 0
+// when confirm took every field, else leaves it open; Cancel ends it with 1;
+// Help and every other message do nothing.
 INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
-                                INT_PTR (*confirm)(HWND));
+                                bool (*confirm)(HWND));

@@ -23,15 +23,14 @@ void show_intermittent(HWND dialog) {
     show_field(dialog, kOffThresholdField, intervention.off_threshold, "%6.2f");
 }
 
-INT_PTR confirm_intermittent(HWND dialog) {
+bool confirm_intermittent(HWND dialog) {
     IntermittentIntervention& intervention = model_parameters.intermittent;
     if (!read_field(dialog, kReductionField, &intervention.reduction) ||
         !read_field(dialog, kOnThresholdField, &intervention.on_threshold) ||
         !read_field(dialog, kOffThresholdField, &intervention.off_threshold))
-        return FALSE;
-    EndDialog(dialog, 0);
+        return false;
     fit_first_window_to_run(&model_parameters.one_time[0], model_parameters.step_count, model_parameters.dt);
-    return TRUE;
+    return true;
 }
 
 }  // namespace

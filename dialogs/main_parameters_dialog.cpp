@@ -47,15 +47,14 @@ bool read_main_parameters(HWND dialog, double* t_max) {
            read_field(dialog, kRecoveredField, &p.initial_state.R);
 }
 
-INT_PTR confirm_main_parameters(HWND dialog) {
+bool confirm_main_parameters(HWND dialog) {
     double t_max = 0;
-    if (!read_main_parameters(dialog, &t_max)) return FALSE;
+    if (!read_main_parameters(dialog, &t_max)) return false;
     StateVector& state = model_parameters.initial_state;
-    if (state.E < 0 || state.I < 0 || state.R < 0) return FALSE;
-    EndDialog(dialog, 0);
+    if (state.E < 0 || state.I < 0 || state.R < 0) return false;
     derive_susceptible(&state);
     model_parameters.step_count = steps_for_time_span(t_max, model_parameters.dt);
-    return TRUE;
+    return true;
 }
 
 }  // namespace

@@ -32,11 +32,10 @@ bool read_one_time(HWND dialog) {
     return true;
 }
 
-INT_PTR confirm_one_time(HWND dialog) {
-    if (!read_one_time(dialog)) return FALSE;
-    EndDialog(dialog, 0);
+bool confirm_one_time(HWND dialog) {
+    if (!read_one_time(dialog)) return false;
     order_one_time_windows(model_parameters.one_time);
-    return TRUE;
+    return true;
 }
 
 }  // namespace
