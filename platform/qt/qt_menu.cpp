@@ -8,18 +8,14 @@
 
 namespace {
 
-constexpr uint16_t kGrayed = 0x0001;
-constexpr uint16_t kInactive = 0x0002;
-constexpr uint16_t kChecked = 0x0008;
-
 // The resource compiler stores a separator as an empty item with id 0.
 bool is_separator(const rc::MenuItem& item) {
-    return (item.flags & MF_SEPARATOR) || (!(item.flags & MF_POPUP) && item.id == 0 && item.text.empty());
+    return (item.flags & MF_SEPARATOR) || (!(item.flags & rc::kMenuPopup) && item.id == 0 && item.text.empty());
 }
 
 void set_state(QAction* action, const rc::MenuItem& item) {
-    action->setEnabled(!(item.flags & (kGrayed | kInactive)));
-    if (item.flags & kChecked) {
+    action->setEnabled(!(item.flags & (rc::kMenuGrayed | rc::kMenuInactive)));
+    if (item.flags & rc::kMenuChecked) {
         action->setCheckable(true);
         action->setChecked(true);
     }
@@ -48,7 +44,7 @@ void add_item(QWidget* menu, const rc::MenuItem& item, HWND window) {
         auto* separator = new QAction(menu);
         separator->setSeparator(true);
         menu->addAction(separator);
-    } else if (item.flags & MF_POPUP) {
+    } else if (item.flags & rc::kMenuPopup) {
         menu->addAction(popup_action(item, window, menu));
     } else {
         menu->addAction(command_action(item, window, menu));
@@ -65,7 +61,7 @@ QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
     auto* bar = new QMenuBar;
     QMenuBar* right = nullptr;  // the right-justified part, from the help item on
     for (const rc::MenuItem& item : menu.items) {
-        if ((item.flags & MF_HELP) && !right) {
+        if ((item.flags & rc::kMenuHelp) && !right) {
             right = new QMenuBar(bar);
             bar->setCornerWidget(right, Qt::TopRightCorner);
         }

@@ -11,16 +11,7 @@
 namespace rc {
 namespace {
 
-// Menu item options and accelerator types, by their resource-script words.
-constexpr uint16_t kMenuGrayed = 0x0001;
-constexpr uint16_t kMenuInactive = 0x0002;
-constexpr uint16_t kMenuChecked = 0x0008;
-constexpr uint16_t kMenuPopup = 0x0010;
-constexpr uint16_t kMenuBarBreak = 0x0020;
-constexpr uint16_t kMenuBreak = 0x0040;
-constexpr uint16_t kMenuEnd = 0x0080;
-constexpr uint16_t kMenuHelp = 0x4000;
-
+// Accelerator types, by their resource-script words.
 constexpr uint8_t kAccVirtKey = 0x01;
 constexpr uint8_t kAccNoInvert = 0x02;
 constexpr uint8_t kAccShift = 0x04;

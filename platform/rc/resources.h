@@ -13,10 +13,20 @@
 
 namespace rc {
 
+// Menu item flags, as the resource compiler stores them.
+constexpr uint16_t kMenuGrayed = 0x0001;
+constexpr uint16_t kMenuInactive = 0x0002;
+constexpr uint16_t kMenuChecked = 0x0008;
+constexpr uint16_t kMenuPopup = 0x0010;
+constexpr uint16_t kMenuBarBreak = 0x0020;
+constexpr uint16_t kMenuBreak = 0x0040;
+constexpr uint16_t kMenuEnd = 0x0080;
+constexpr uint16_t kMenuHelp = 0x4000;
+
 struct MenuItem {
     std::string text;  // as stored, with '&' marking the mnemonic
     int id = 0;        // command id; 0 for separators and popups
-    uint16_t flags = 0;  // MF_POPUP, MF_SEPARATOR, MF_HELP, MF_END as stored
+    uint16_t flags = 0;  // the kMenu flags above
     std::vector<MenuItem> children;  // the items of a popup
 };
 
