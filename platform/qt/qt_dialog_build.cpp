@@ -134,8 +134,6 @@ DialogWindow* create_dialog(const rc::DialogTemplate& dialog_template, HWND owne
 
 void destroy_dialog(DialogWindow* dialog) {
     delete dialog->widget;
-    dialog->widget = nullptr;
-    dialog->items.clear();
     delete dialog;
 }
 

@@ -26,7 +26,8 @@ void focus_first_tab_stop(DialogWindow* dialog) {
 // While a dialog is open its owner takes no input; the owner is given back
 // its state and the activation when the dialog ends.
 void show_modally(DialogWindow* dialog) {
-    QPointer<QWidget> owner = qt_widget_of(dialog->owner) ? qt_widget_of(dialog->owner)->window() : nullptr;
+    QWidget* owner_widget = qt_widget_of(dialog->owner);
+    QPointer<QWidget> owner = owner_widget ? owner_widget->window() : nullptr;
     bool owner_was_enabled = owner && owner->isEnabled();
     if (owner) {
         dialog->widget->winId();
