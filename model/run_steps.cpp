@@ -8,11 +8,9 @@
 
 namespace {
 
-void show_row(RowObserver observer, void* context, int number, double time, int on_flag, const double* state)
+void show_row(RowObserver observer, void* context, const RunRow& row)
 {
-    if (observer == nullptr) return;
-    const double* row = result_table.rows[number];
-    observer(context, RunRow{number, time, on_flag, row[run_equation_count()], state});
+    if (observer != nullptr) observer(context, row);
 }
 
 }  // namespace
@@ -48,7 +46,7 @@ void step_run(InterventionMode mode, RowObserver observer, void* context)
     double state[kMaxEquations] = {initial.S, initial.E, initial.I, initial.R};
     double time = 0;
     int on_flag = 0;
-    show_row(observer, context, 0, time, on_flag, state);
+    show_row(observer, context, RunRow{0, time, on_flag, result_table.rows[0][count], state});
 
     for (int i = 0; i < steps; ++i) {
         rate_set.beta = step_beta(mode, time, state[2], on_flag);
@@ -57,6 +55,6 @@ void step_run(InterventionMode mode, RowObserver observer, void* context)
         double* after = result_table.rows[i + 1];
         std::copy_n(state, count, after);
         after[count] = static_cast<double>((static_cast<long double>(before[0]) - after[0]) / dt);
-        show_row(observer, context, i + 1, time, on_flag, state);
+        show_row(observer, context, RunRow{i + 1, time, on_flag, after[count], state});
     }
 }
