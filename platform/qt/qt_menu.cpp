@@ -10,7 +10,7 @@ namespace {
 
 // The resource compiler stores a separator as an empty item with id 0.
 bool is_separator(const rc::MenuItem& item) {
-    return (item.flags & MF_SEPARATOR) || (!(item.flags & rc::kMenuPopup) && item.id == 0 && item.text.empty());
+    return !(item.flags & rc::kMenuPopup) && item.id == 0 && item.text.empty();
 }
 
 void set_state(QAction* action, const rc::MenuItem& item) {
