@@ -57,6 +57,13 @@ QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE i
     return window;
 }
 
+// The widget a window's client coordinates refer to: a layer window's
+// client area, or the whole widget of another kind of window (a dialog).
+QWidget* client_widget(HWND handle) {
+    if (QtWindow* window = qt_window_record(handle)) return window->client;
+    return qt_widget_of(handle);
+}
+
 }  // namespace
 
 QtWindow* qt_window_record(HWND window) {
@@ -114,19 +121,14 @@ BOOL DestroyWindow(HWND handle) {
 }
 
 BOOL GetClientRect(HWND handle, RECT* rect) {
-    if (!rect) return FALSE;
-    QWidget* area = nullptr;
-    if (QtWindow* window = qt_window_record(handle)) area = window->client;
-    else area = qt_widget_of(handle);
-    if (!area) return FALSE;
+    QWidget* area = client_widget(handle);
+    if (!rect || !area) return FALSE;
     *rect = {0, 0, area->width(), area->height()};
     return TRUE;
 }
 
 BOOL InvalidateRect(HWND handle, const RECT* rect, BOOL) {
-    QWidget* area = nullptr;
-    if (QtWindow* window = qt_window_record(handle)) area = window->client;
-    else area = qt_widget_of(handle);
+    QWidget* area = client_widget(handle);
     if (!area) return FALSE;
     // Qt always paints the background through our paint event, which erases
     // with the class brush first, so the erase flag needs no separate path.
