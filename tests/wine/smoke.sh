@@ -73,12 +73,15 @@ keep_screen() {
     import -window root "$shots/$1-$2.png"
 }
 
-# Runs a command in the main window and keeps the temp.dat it writes.
+# Runs the command after the first three arguments, which must make a run,
+# and keeps the temp.dat it writes; the third argument is the failure when
+# the file stays as it was.
 run_step() {
-    local build=$1 view=$2 main=$3 key=$4 before
+    local build=$1 view=$2 no_run=$3 before
+    shift 3
     before=$(file_stamp "$dir/temp.dat")
-    press "$main" "$key"
-    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: $key wrote no temp.dat"
+    "$@"
+    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: $no_run"
     cp "$dir/temp.dat" "$work/$build-$view.dat"
 }
 
@@ -100,7 +103,7 @@ dialog_step() {
 # kept as $work/<build>-<view>.dat.
 dir=""
 drive() {
-    local build=$1 main before ink
+    local build=$1 main ink
     shift
     dir="$work/$build"
     mkdir -p "$dir"
@@ -113,29 +116,23 @@ drive() {
     ((ink > 50)) || fail "$build: the window shows no title page (only $ink dark pixels)"
     keep_screen "$build" title
 
-    run_step "$build" calculate "$main" ctrl+n
+    run_step "$build" calculate "ctrl+n wrote no temp.dat" press "$main" ctrl+n
     grab_changed "$main" "$work/$build-chart.ppm" "$work/$build-title.ppm" ||
         fail "$build: the window did not repaint after Ctrl+N"
     keep_screen "$build" chart
 
-    before=$(file_stamp "$dir/temp.dat")
-    dialog_step "$build" main-parameters "$main" ctrl+m "Change Parameter0" 1.75 Return
-    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: OK in \"Change Parameter0\" made no run"
-    cp "$dir/temp.dat" "$work/$build-main-parameters.dat"
+    run_step "$build" main-parameters "OK in \"Change Parameter0\" made no run" \
+        dialog_step "$build" main-parameters "$main" ctrl+m "Change Parameter0" 1.75 Return
     grab_changed "$main" "$work/$build-chart2.ppm" "$work/$build-chart.ppm" ||
         fail "$build: the chart did not change with R_0"
 
     # Cancelling an intervention dialog still runs its scheme.
-    before=$(file_stamp "$dir/temp.dat")
-    dialog_step "$build" one-time "$main" ctrl+o "One-time intervention" "" Escape
-    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the one-time command made no run"
-    cp "$dir/temp.dat" "$work/$build-one-time.dat"
+    run_step "$build" one-time "the one-time command made no run" \
+        dialog_step "$build" one-time "$main" ctrl+o "One-time intervention" "" Escape
 
     # The intermittent dialog's template carries the one-time caption too.
-    before=$(file_stamp "$dir/temp.dat")
-    dialog_step "$build" intermittent "$main" ctrl+i "One-time intervention" "" Escape
-    wait_rewritten "$dir/temp.dat" "$before" || fail "$build: the intermittent command made no run"
-    cp "$dir/temp.dat" "$work/$build-intermittent.dat"
+    run_step "$build" intermittent "the intermittent command made no run" \
+        dialog_step "$build" intermittent "$main" ctrl+i "One-time intervention" "" Escape
 
     dialog_step "$build" scale "$main" ctrl+s "Change Scale of Axis" "" Escape
 
