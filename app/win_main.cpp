@@ -22,23 +22,24 @@ int message_loop(HWND main_window, HACCEL accelerators) {
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }
 
-}  // namespace
-
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+// Start-up, the main window and the loop; 0 when the class or the window
+// cannot be made.
+int run_program(HINSTANCE instance, HINSTANCE previous, int show) {
     init_shell_state(instance);
-    if (!previous && !register_main_class()) {
-        std::remove(kOutputFile);
-        return 0;
-    }
+    if (!previous && !register_main_class()) return 0;
     HWND main_window = create_main_window();
-    if (!main_window) {
-        std::remove(kOutputFile);
-        return 0;
-    }
+    if (!main_window) return 0;
     ShowWindow(main_window, show);
     UpdateWindow(main_window);
     HACCEL accelerators = LoadAcceleratorsA(app_instance, "Quorvane_acc");
-    int status = message_loop(main_window, accelerators);
+    return message_loop(main_window, accelerators);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
+    int status = run_program(instance, previous, show);
+    // The run's data file does not outlive the program, however it ends.
     std::remove(kOutputFile);
     return status;
 }
