@@ -61,7 +61,7 @@ protected:
         keys.pop_back();
         ASSERT_TRUE(run->send_keys(dialog, keys));
         e2e::wait_until([] { return false; }, 300);  // let the typing show
-        run->screenshot().save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/" + picture));
+        keep_picture(run->screenshot(), picture);
         ASSERT_TRUE(run->send_keys(dialog, {last}));
     }
     // Waits for a run's file whose given line reads as expected.
@@ -73,7 +73,6 @@ protected:
             },
             10000);
     }
-    QRect client_area() { return run->geometry(window).adjusted(0, 30, 0, 0); }
     // Waits until the chart shows curves; the screenshot.
     QImage wait_for_chart() {
         QImage shot;
@@ -132,7 +131,7 @@ TEST_F(DialogsEndToEnd, AxisScaleRedrawsTheChartWithoutARun) {
         },
         10000, 200));
     EXPECT_EQ(read_lines(data), file_before);
-    after.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/e2e-axis-scale-after.png"));
+    keep_picture(after, "e2e-axis-scale-after.png");
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ protected:
         ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
     }
 
+    // The client area: the main window below its menu bar.
+    QRect client_area() { return run->geometry(window).adjusted(0, 30, 0, 0); }
+    // Keeps a picture beside the test program's build output, for a person to look at.
+    static void keep_picture(const QImage& image, const std::string& name) {
+        image.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/" + name));
+    }
+
     static inline XServer* server = nullptr;
     static inline std::string server_error;
     std::unique_ptr<ProgramRun> run;

@@ -55,11 +55,6 @@ Look look_at(const QImage& image, const QRect& area) {
 
 class ProgramTest : public e2e::ProgramFixture {
 protected:
-    // The client area: the window below its menu bar.
-    QRect client_area() {
-        QRect frame = run->geometry(window);
-        return frame.adjusted(0, 30, 0, 0);
-    }
     // Waits until the screen shows what the check wants; the last look.
     Look wait_for_look(const std::function<bool(const Look&)>& check) {
         Look look;
@@ -118,8 +113,8 @@ TEST_F(ProgramTest, CalculateDrawsTheChartAndResizeRedrawsIt) {
     EXPECT_EQ(run->wait_for_exit(), 0);
     EXPECT_FALSE(exists(data));
     EXPECT_EQ(run->standard_error(), "");
-    before.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/e2e-chart.png"));
-    last_shot.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/e2e-resized.png"));
+    keep_picture(before, "e2e-chart.png");
+    keep_picture(last_shot, "e2e-resized.png");
 }
 
 TEST_F(ProgramTest, TheCloseButtonEndsTheProgramAndRemovesTheDataFile) {
