@@ -97,6 +97,20 @@ HWND make_main_window() {
     return window;
 }
 
+void MainWindowFixture::SetUp() {
+    init_program_state();
+    reset_program_state();
+    window = make_main_window();
+    ASSERT_NE(window, nullptr);
+    process_events();
+}
+
+void MainWindowFixture::TearDown() {
+    if (qt_window_record(window)) DestroyWindow(window);
+    process_events(10);
+    reset_program_state();
+}
+
 bool file_exists(const char* path) { return std::ifstream(path).good(); }
 
 int count_lines(const char* path) {

@@ -3,6 +3,8 @@
 // modal dialogs and message boxes that commands open.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -64,6 +66,15 @@ void init_program_state();
 void reset_program_state();
 // A new, shown main window.
 HWND make_main_window();
+
+// Each test starts from the defaults with a new, shown main window, and
+// leaves no window, queued message or temp.dat behind for the next.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    HWND window = nullptr;
+};
 
 bool file_exists(const char* path);
 int count_lines(const char* path);

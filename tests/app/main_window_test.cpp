@@ -22,24 +22,11 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        init_program_state();
-        reset_program_state();
-        window = make_main_window();
-        ASSERT_NE(window, nullptr);
-        process_events();
-    }
-    void TearDown() override {
-        if (qt_window_record(window)) DestroyWindow(window);
-        process_events(10);
-        reset_program_state();
-    }
     LRESULT command(unsigned id, unsigned high = 0) {
         return main_window_proc(window, WM_COMMAND, MAKEWPARAM(id, high), 0);
     }
-    HWND window = nullptr;
 };
 
 struct CommandCase {

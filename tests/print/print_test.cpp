@@ -60,23 +60,13 @@ void print_to_file(QWidget* modal, const QString& path) {
     dialog->accept();
 }
 
-class PrintTest : public ::testing::Test {
+class PrintTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        init_program_state();
-        reset_program_state();
-        window = make_main_window();
-        ASSERT_NE(window, nullptr);
         ASSERT_TRUE(directory.isValid());
-        process_events();
-    }
-    void TearDown() override {
-        if (qt_window_record(window)) DestroyWindow(window);
-        process_events(10);
-        reset_program_state();
+        MainWindowFixture::SetUp();
     }
     QString path(const char* name) const { return directory.filePath(name); }
-    HWND window = nullptr;
     QTemporaryDir directory;
 };
 
