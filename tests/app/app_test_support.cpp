@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -120,15 +121,18 @@ int count_lines(const char* path) {
     return lines;
 }
 
+bool is_coloured(const QColor& pixel) {
+    int red = pixel.red(), green = pixel.green(), blue = pixel.blue();
+    return std::max({red, green, blue}) - std::min({red, green, blue}) > 80;
+}
+
 bool client_shows_colour(HWND window) {
     QtWindow* record = qt_window_record(window);
     if (!record) return false;
     QImage image = record->client->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            QColor c = image.pixelColor(x, y);
-            if (std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 80)
-                return true;
+            if (is_coloured(image.pixelColor(x, y))) return true;
         }
     }
     return false;

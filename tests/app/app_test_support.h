@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
@@ -78,5 +79,8 @@ protected:
 
 bool file_exists(const char* path);
 int count_lines(const char* path);
+// Whether a pixel is coloured, as a chart curve is: grey, black and white
+// have their channels close together.
+bool is_coloured(const QColor& pixel);
 // Whether the client area, as painted now, shows coloured (chart curve) pixels.
 bool client_shows_colour(HWND window);

@@ -186,8 +186,7 @@ PageLook look_at(const QImage& page) {
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             QColor c = page.pixelColor(x, y);
-            int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-            if (spread > 80) ++look.coloured;
+            if (is_coloured(c)) ++look.coloured;
             else if (qGray(c.rgb()) < 100) ++look.dark;
         }
     }
