@@ -1,31 +1,13 @@
 // Mapping modes: MM_TEXT, where a logical unit is a device pixel, and
 // MM_ISOTROPIC, where the window and viewport extents scale the picture with
 // equal units on both axes.
-#include <climits>
 #include <cstdlib>
 
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/dc.h"
+#include "platform/gdi/int_math.h"
 
 namespace {
-
-int clamp_int(__int128 value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
-
-// a * b / c rounded to nearest, halves away from zero, clamped to 32 bits.
-int mul_div_round(int64_t a, int64_t b, int64_t c) {
-    if (c == 0) return 0;
-    __int128 n = static_cast<__int128>(a) * b;
-    __int128 d = c;
-    if (d < 0) {
-        n = -n;
-        d = -d;
-    }
-    return clamp_int(n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d)));
-}
 
 // In isotropic mode one logical unit must be as long on x as on y, on the
 // device's own inches: the viewport extent whose unit comes out longer is

@@ -4,19 +4,12 @@
 #include <QFontMetrics>
 #include <QRect>
 
+#include "platform/gdi/int_math.h"
 #include "platform/qt/qt_dialog.h"
 
 namespace {
 
 constexpr int kSystemFontCellHeight = 16;  // pixels, the system font's cell on a 96-dpi screen
-
-// Rounds a * b / c to the nearest integer, halves away from zero, as the
-// platform's dialog-unit conversion does.
-int mul_div(int a, int b, int c) {
-    long long product = static_cast<long long>(a) * b;
-    long long half = c / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
 
 }  // namespace
 
@@ -41,6 +34,6 @@ DialogBaseUnits dialog_base_units(const QFont& font) {
 }
 
 QRect dialog_rect_to_pixels(int x, int y, int width, int height, DialogBaseUnits units) {
-    return QRect(mul_div(x, units.x, 4), mul_div(y, units.y, 8), mul_div(width, units.x, 4),
-                 mul_div(height, units.y, 8));
+    return QRect(mul_div_round(x, units.x, 4), mul_div_round(y, units.y, 8), mul_div_round(width, units.x, 4),
+                 mul_div_round(height, units.y, 8));
 }
