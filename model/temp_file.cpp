@@ -1,9 +1,11 @@
 #include "model/temp_file.h"
 
+#include "model/csv_line.h"
 #include "model/data_line.h"
 #include "model/temp_header.h"
 
 static_assert(kTempFileBufferSize >= kMaxHeaderText + kMaxDataLine);
+static_assert(kTempFileBufferSize >= kMaxCsvLine);
 
 namespace {
 
@@ -44,6 +46,18 @@ void temp_file_write_row(TempFile& out, const RunRow& row)
     out.used = static_cast<std::size_t>(format_data_line(out.buffer + out.used, row) - out.buffer);
 }
 
+void temp_file_write_csv_header(TempFile& out)
+{
+    reserve(out, sizeof kCsvHeader);
+    for (const char* c = kCsvHeader; *c != '\0'; ++c) out.buffer[out.used++] = *c;
+}
+
+void temp_file_write_csv_row(TempFile& out, const RunRow& row)
+{
+    reserve(out, kMaxCsvLine);
+    out.used = static_cast<std::size_t>(format_csv_line(out.buffer + out.used, row) - out.buffer);
+}
+
 bool temp_file_flush(TempFile& out)
 {
     write_block(out);
@@ -54,4 +68,9 @@ bool temp_file_flush(TempFile& out)
 void temp_file_row_observer(void* context, const RunRow& row)
 {
     temp_file_write_row(*static_cast<TempFile*>(context), row);
+}
+
+void temp_file_csv_row_observer(void* context, const RunRow& row)
+{
+    temp_file_write_csv_row(*static_cast<TempFile*>(context), row);
 }
