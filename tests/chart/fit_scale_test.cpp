@@ -51,7 +51,9 @@ TEST_F(FitScaleTest, ShowsTheWholeRun) {
         }
         double daily_peak = 0;
         for (int r = 0; r < c.steps; ++r) daily_peak = std::max(daily_peak, 10 * result_table.rows[r][4]);
-        if (c.r0 == 12) ASSERT_TRUE(daily_peak > 200000 && daily_peak <= 500000) << daily_peak;
+        if (c.r0 == 12) {
+            ASSERT_TRUE(daily_peak > 200000 && daily_peak <= 500000) << daily_peak;
+        }
         const ChartScale scale = fitted_scale();
         EXPECT_EQ(scale.xmin, 0);
         EXPECT_EQ(scale.xmax, c.xmax);
