@@ -10,15 +10,21 @@ constexpr const char* kOverflowFormat = "%.6g";
 
 }  // namespace
 
-void show_field(HWND dialog, int id, double value, const char* format) {
-    char text[kFieldTextSize];
+void format_field(double value, const char* format, char (&text)[kFieldTextSize]) {
     int length = std::snprintf(text, sizeof text, format, value);
     if (length < 0 || length >= kFieldTextSize) std::snprintf(text, sizeof text, kOverflowFormat, value);
+}
+
+bool parse_field(const char* text, double* setting) { return std::sscanf(text, "%lf", setting) == 1; }
+
+void show_field(HWND dialog, int id, double value, const char* format) {
+    char text[kFieldTextSize];
+    format_field(value, format, text);
     SetDlgItemTextA(dialog, id, text);
 }
 
 bool read_field(HWND dialog, int id, double* setting) {
     char text[kFieldTextSize];
     if (GetDlgItemTextA(dialog, id, text, kFieldTextSize) == 0) return false;
-    return std::sscanf(text, "%lf", setting) == 1;
+    return parse_field(text, setting);
 }

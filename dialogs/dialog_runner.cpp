@@ -1,6 +1,19 @@
 #include "dialogs/dialog_runner.h"
 
 #include "app/shell_state.h"
+#include "dialogs/dialog_fields.h"
+
+namespace {
+
+void show_in_control(void* dialog, int, const DialogField& field, double value) {
+    show_field(static_cast<HWND>(dialog), field.id, value, field.format);
+}
+
+const char* read_from_control(void* dialog, int, const DialogField& field, double* setting) {
+    return read_field(static_cast<HWND>(dialog), field.id, setting) ? nullptr : "not a number";
+}
+
+}  // namespace
 
 int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure) {
     INT_PTR result = DialogBoxParamA(app_instance, template_name, owner, procedure, 0);
@@ -12,16 +25,16 @@ int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure) {
     return static_cast<int>(result);
 }
 
-INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
-                                bool (*confirm)(HWND)) {
+INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, const DialogTable& table) {
+    DialogState state = window_dialog_state();
     switch (message) {
     case WM_INITDIALOG:
-        show(dialog);
+        show_dialog_fields(table, state, show_in_control, dialog);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wparam)) {
         case IDOK:
-            if (!confirm(dialog)) return FALSE;
+            if (confirm_dialog_fields(table, state, read_from_control, dialog).field >= 0) return FALSE;
             EndDialog(dialog, 0);
             return TRUE;
         case IDCANCEL:
