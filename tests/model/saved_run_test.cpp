@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <clocale>
-#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "model/run.h"
 #include "model/run_steps.h"
 #include "model_fixture.h"
+#include "tests/support/decimal_comma.h"
 
 namespace {
 
@@ -98,18 +98,10 @@ TEST_F(SavedRunTest, CsvReadsBackToTheRunExactly)
 
 TEST_F(SavedRunTest, CsvKeepsThePointInADecimalCommaLocale)
 {
-    // Built here, as a fresh machine has no German locale installed.
-    const std::string locales = std::filesystem::current_path().string();
-    std::system(("localedef -i de_DE -f UTF-8 " + locales + "/de_DE.UTF-8 2>/dev/null").c_str());
-    setenv("LOCPATH", locales.c_str(), 1);
-    const char* locale = std::setlocale(LC_ALL, "de_DE.UTF-8");
-    unsetenv("LOCPATH");
-    if (locale == nullptr) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+    if (!use_decimal_comma_locale(std::filesystem::current_path().string()))
+        GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
     const std::string csv = save("run.csv", NoIntervention, RunText::Csv);
     std::setlocale(LC_ALL, "C");
-    ASSERT_STREQ(probe, "2,5");
     EXPECT_NE(csv.find("\n1,0.25,0,"), std::string::npos);
     EXPECT_EQ(csv.find(";"), std::string::npos);
 }
