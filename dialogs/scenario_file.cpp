@@ -1,13 +1,13 @@
 #include "dialogs/scenario_file.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "dialogs/settings_by_name.h"
 #include "model/replace_file.h"
+#include "model/shortest_text.h"
 
 namespace {
 
@@ -110,11 +110,6 @@ int refused_line(const Scenario& scenario, std::string* error) {
     return scenario.lines.empty() ? 0 : scenario.lines.front();
 }
 
-std::string shortest(double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 std::string_view scheme_name(InterventionMode scheme) {
     for (const SchemeName& known : kSchemes)
         if (known.mode == scheme) return known.name;
@@ -134,7 +129,7 @@ std::string scenario_text(InterventionMode scheme) {
     for (std::string_view name : setting_names()) {
         double value = 0;
         setting_value(name, &value);
-        text += std::string(name) + " = " + shortest(value) + "\n";
+        text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
     return text;
 }
