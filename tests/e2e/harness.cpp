@@ -1,6 +1,7 @@
 #include <QByteArray>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <sstream>
@@ -26,11 +27,23 @@ std::string read_display_number(int fd, int timeout_ms) {
     return number;
 }
 
-std::string make_temp_dir() {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/quorvane-e2e-XXXXXX";
-    char* made = mkdtemp(pattern.data());
-    return made ? std::string(made) : std::string();
+constexpr int kServerAttempts = 3;
+
+// Starts Xvfb on a free display; the display number, "" if it did not start.
+// -noreset: by default the server resets when its last client leaves, and a
+// client that connects during the reset is dropped ("could not connect to
+// display"); the harness's short-lived xdotool clients make that likely.
+std::string start_xvfb(int width, int height, pid_t* pid) {
+    int fds[2];
+    if (pipe(fds) != 0) return "";
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    *pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
+                  "-noreset"},
+                 {}, SpawnIo{});
+    close(fds[1]);
+    std::string number = *pid > 0 ? read_display_number(fds[0], 10000) : "";
+    close(fds[0]);
+    return number;
 }
 
 }  // namespace
@@ -38,38 +51,48 @@ std::string make_temp_dir() {
 XServer::~XServer() { stop(); }
 
 bool XServer::start(std::string* error, int width, int height) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        *error = "pipe failed";
-        return false;
+    // A server that does not take a client is kept running while the next
+    // one starts, so the next one picks another display.
+    std::vector<pid_t> refused;
+    for (int attempt = 0; attempt < kServerAttempts && display_.empty(); ++attempt) {
+        pid_t pid = -1;
+        std::string number = start_xvfb(width, height, &pid);
+        if (number.empty()) {
+            end_group(pid);
+            *error = "Xvfb did not start (is it installed?)";
+        } else if (!display_accepts_client(":" + number)) {
+            refused.push_back(pid);
+            *error = "Xvfb on :" + number + " does not accept clients";
+        } else {
+            pid_ = pid;
+            display_ = ":" + number;
+        }
     }
-    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    pid_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"}, {},
-                 SpawnIo{});
-    close(fds[1]);
-    std::string number = pid_ > 0 ? read_display_number(fds[0], 10000) : "";
-    close(fds[0]);
-    if (number.empty()) {
-        *error = "Xvfb did not start (is it installed?)";
-        stop();
-        return false;
-    }
-    display_ = ":" + number;
-    return true;
+    for (pid_t pid : refused) end_group(pid);
+    return !display_.empty();
 }
 
 void XServer::stop() {
-    kill_group(pid_);
+    end_group(pid_);
     pid_ = -1;
+    display_.clear();
 }
 
-ProgramRun::~ProgramRun() {
-    kill_group(pid_);
-    if (!root_.empty()) run_command({"rm", "-rf", root_}, {}, kToolTimeoutMs);
+TempDir::TempDir(const std::string& prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
+    if (mkdtemp(pattern.data())) path_ = pattern;
 }
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
+
+ProgramRun::~ProgramRun() { end_group(pid_); }
 
 bool ProgramRun::start(const std::string& program, std::string* error, const std::vector<std::string>& extra_env) {
-    root_ = make_temp_dir();
+    root_ = root_dir_.path();
     work_dir_ = root_ + "/work";
     if (root_.empty() || mkdir(work_dir_.c_str(), 0700) != 0) {
         *error = "cannot make a working directory";

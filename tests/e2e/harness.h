@@ -26,7 +26,21 @@ struct CommandResult {
 CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                           int timeout_ms);
 
-// A virtual X server of its own, started with -displayfd.
+// A temporary directory, removed with everything in it at the end.
+class TempDir {
+public:
+    explicit TempDir(const std::string& prefix);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }  // "" if it could not be made
+
+private:
+    std::string path_;
+};
+
+// A virtual X server of its own on a free display, checked to take a
+// client before it is used (another one is tried when it does not).
 class XServer {
 public:
     XServer() = default;
@@ -77,7 +91,8 @@ public:
 private:
     const XServer& server_;
     pid_t pid_ = -1;
-    std::string root_;  // temporary: work/ and stderr.txt
+    TempDir root_dir_{"quorvane-e2e"};  // work/ and stderr.txt
+    std::string root_;
     std::string work_dir_;
 };
 

@@ -21,9 +21,12 @@ pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>
 // Waits for the child, calling while_waiting between checks; its exit
 // status, or -1 after a timeout (the group is killed) or a signal.
 int wait_child(pid_t pid, int timeout_ms, const std::function<void()>& while_waiting = {});
-// Kills the child's process group and reaps the child.
-void kill_group(pid_t pid);
+// Ends the child's process group: SIGTERM, and SIGKILL only if the child has
+// not ended after a bounded wait; the child is reaped either way.
+void end_group(pid_t pid);
 // Sends WM_DELETE_WINDOW to an X window; false if the display cannot be opened.
 bool send_delete_window(const std::string& display, unsigned long window);
+// Whether a client can connect to the display and get its set-up reply.
+bool display_accepts_client(const std::string& display);
 
 }  // namespace e2e

@@ -1,11 +1,14 @@
 // Child processes of the harness: started in their own process group so a
-// timeout can end them with everything they started.
+// timeout can end them with everything they started. They are asked to end
+// with SIGTERM, so an X server removes its socket; SIGKILL comes only when
+// one does not end in time.
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -14,10 +17,34 @@
 
 namespace e2e {
 
+namespace {
+
+constexpr int kGraceMs = 5000;
+
+// Whether the child ends by the deadline. It is left unreaped, so its id
+// (and that of its group) cannot pass to another process meanwhile.
+bool ends_by(pid_t pid, std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+        siginfo_t info{};
+        int done = waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT);
+        if (done < 0 && errno != EINTR) return true;
+        if (done == 0 && info.si_pid == pid) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+}  // namespace
+
 pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const SpawnIo& io) {
+    pid_t parent = getpid();
     pid_t pid = fork();
     if (pid != 0) return pid;
     setpgid(0, 0);
+    // A test program that dies (a crash, a timeout of the test runner) takes
+    // its servers and programs with it instead of leaving them running.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(126);
     for (const std::string& entry : env) {
         size_t equals = entry.find('=');
         std::string name = entry.substr(0, equals);
@@ -46,7 +73,7 @@ int wait_child(pid_t pid, int timeout_ms, const std::function<void()>& while_wai
         if (done == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         if (done < 0 && errno != EINTR) return -1;
         if (std::chrono::steady_clock::now() > deadline) {
-            kill_group(pid);
+            end_group(pid);
             return -1;
         }
         if (while_waiting) while_waiting();
@@ -54,10 +81,13 @@ int wait_child(pid_t pid, int timeout_ms, const std::function<void()>& while_wai
     }
 }
 
-void kill_group(pid_t pid) {
+void end_group(pid_t pid) {
     if (pid <= 0) return;
+    kill(-pid, SIGTERM);
+    // Whatever of the group is left after the grace (a hung child, or one
+    // that outlived its leader) is killed.
+    ends_by(pid, std::chrono::steady_clock::now() + std::chrono::milliseconds(kGraceMs));
     kill(-pid, SIGKILL);
-    kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
 }

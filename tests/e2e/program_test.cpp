@@ -130,9 +130,9 @@ TEST_F(ProgramTest, TheCloseButtonEndsTheProgramAndRemovesTheDataFile) {
 // number formats in temp.dat and the dialogs (Qt sets the locale from the
 // environment at start).
 TEST(ProgramInADecimalCommaLocale, WritesDecimalPoints) {
-    char locales[] = "/tmp/quorvane-locale-XXXXXX";
-    ASSERT_NE(mkdtemp(locales), nullptr);
-    std::string locale_dir = std::string(locales) + "/de_DE.UTF-8";
+    e2e::TempDir locales("quorvane-locale");
+    ASSERT_FALSE(locales.path().empty());
+    std::string locale_dir = locales.path() + "/de_DE.UTF-8";
     e2e::run_command({"localedef", "-i", "de_DE", "-f", "UTF-8", locale_dir}, {}, 60000);
     if (!exists(locale_dir + "/LC_NUMERIC")) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
 
@@ -140,7 +140,7 @@ TEST(ProgramInADecimalCommaLocale, WritesDecimalPoints) {
     std::string error;
     ASSERT_TRUE(server.start(&error)) << error;
     e2e::ProgramRun run(server);
-    ASSERT_TRUE(run.start(QUORVANE_PROGRAM, &error, {"LOCPATH=" + std::string(locales), "LC_ALL=de_DE.UTF-8"}))
+    ASSERT_TRUE(run.start(QUORVANE_PROGRAM, &error, {"LOCPATH=" + locales.path(), "LC_ALL=de_DE.UTF-8"}))
         << error;
     std::string window = run.wait_for_window("Quorvane");
     ASSERT_FALSE(window.empty()) << run.standard_error();
@@ -153,7 +153,6 @@ TEST(ProgramInADecimalCommaLocale, WritesDecimalPoints) {
     EXPECT_EQ(header, "% QUORVANE : R_0 =  2.50,  Latent period =  2.40,  Infectious period =  2.40");
     ASSERT_TRUE(run.send_keys(window, {"ctrl+x"}));
     EXPECT_EQ(run.wait_for_exit(), 0);
-    e2e::run_command({"rm", "-rf", locales}, {}, 10000);
 }
 
 TEST(ProgramWithoutDisplay, SaysSoAndExitsWithAnError) {
