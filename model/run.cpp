@@ -1,12 +1,15 @@
 // One complete run: rates, row 0, temp.dat and the steps.
 #include "model/run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "model/run_steps.h"
 #include "model/temp_file.h"
 
 ResultTable result_table = {};
+RunFileStatus run_file_status = {};
 
 namespace {
 
@@ -21,14 +24,29 @@ bool write_run(InterventionMode mode, std::FILE* file)
     return temp_file_flush(temp_file);
 }
 
+// Words the failure as the system does, from errno taken where it happened.
+void note_failure(int error)
+{
+    std::snprintf(run_file_status.reason, sizeof run_file_status.reason, "%s", std::strerror(error != 0 ? error : EIO));
+}
+
 }  // namespace
 
 int run_simulation(InterventionMode mode)
 {
+    run_file_status = {};
     start_run();
+    errno = 0;
     std::FILE* file = std::fopen("temp.dat", "w");
-    if (file == nullptr) return 1;
+    if (file == nullptr) {
+        note_failure(errno);
+        return 1;
+    }
+    run_file_status.opened = true;
     const bool written = write_run(mode, file);
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
+    if (!written) note_failure(temp_file.error);
+    else if (!closed) note_failure(errno);
     return written && closed ? 0 : 1;
 }

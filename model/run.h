@@ -19,3 +19,14 @@ extern ResultTable result_table;
 // directory. Returns 0 on success, 1 when temp.dat could not be opened or
 // written completely.
 int run_simulation(InterventionMode mode);
+
+// How the last run_simulation fared with temp.dat, for a caller that tells
+// the user: whether the file could be opened (if not, the run stopped before
+// its first step) and the system's words for the failure, empty when
+// temp.dat was written.
+struct RunFileStatus {
+    bool opened;
+    char reason[160];
+};
+
+extern RunFileStatus run_file_status;
