@@ -2,6 +2,7 @@
 
 #include "app/commands.h"
 #include "app/print.h"
+#include "app/window_run.h"
 #include "chart/view.h"
 #include "dialogs/dialogs.h"
 #include "model/run.h"
@@ -9,11 +10,10 @@
 namespace {
 
 // Runs the model with the scheme just chosen and has the window show the
-// result. A failed run is not reported here: the view shows what the table
-// holds.
+// result.
 void run_and_repaint(HWND window, InterventionMode mode) {
     model_parameters.mode = mode;
-    run_simulation(model_parameters.mode);
+    run_for_window(window, model_parameters.mode);
     InvalidateRect(window, nullptr, TRUE);
 }
 

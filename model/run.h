@@ -30,3 +30,14 @@ enum class RunText { TempDat, Csv };
 // RunText::TempDat, exactly what run_simulation writes to temp.dat. Returns
 // false when any write failed; the table is complete either way.
 bool write_run(InterventionMode mode, std::FILE* file, RunText text);
+
+// How the last run_simulation fared with temp.dat, for a caller that tells
+// the user: whether the file could be opened (if not, the run stopped before
+// its first step) and the system's words for the failure, empty when
+// temp.dat was written.
+struct RunFileStatus {
+    bool opened;
+    char reason[160];
+};
+
+extern RunFileStatus run_file_status;

@@ -1,5 +1,7 @@
 #include "model/temp_file.h"
 
+#include <cerrno>
+
 #include "model/csv_line.h"
 #include "model/data_line.h"
 #include "model/temp_header.h"
@@ -9,10 +11,20 @@ static_assert(kTempFileBufferSize >= kMaxCsvLine);
 
 namespace {
 
+// Keeps the system's reason for the first failure, taken at once, before
+// anything else can change errno.
+void fail(TempFile& out)
+{
+    if (out.failed) return;
+    out.failed = true;
+    out.error = errno != 0 ? errno : EIO;
+}
+
 void write_block(TempFile& out)
 {
     if (out.used == 0) return;
-    if (!out.failed && std::fwrite(out.buffer, 1, out.used, out.file) != out.used) out.failed = true;
+    errno = 0;
+    if (!out.failed && std::fwrite(out.buffer, 1, out.used, out.file) != out.used) fail(out);
     out.used = 0;
 }
 
@@ -29,6 +41,7 @@ void temp_file_start(TempFile& out, std::FILE* file)
     out.file = file;
     out.used = 0;
     out.failed = false;
+    out.error = 0;
     // The buffer here already gathers whole blocks; a second one in the
     // stream would only copy them again.
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -61,7 +74,8 @@ void temp_file_write_csv_row(TempFile& out, const RunRow& row)
 bool temp_file_flush(TempFile& out)
 {
     write_block(out);
-    if (std::fflush(out.file) != 0 || std::ferror(out.file) != 0) out.failed = true;
+    errno = 0;
+    if (std::fflush(out.file) != 0 || std::ferror(out.file) != 0) fail(out);
     return !out.failed;
 }
 

@@ -17,6 +17,7 @@ struct TempFile {
     std::FILE* file;
     std::size_t used;
     bool failed;
+    int error;  // errno of the first failure, 0 while there is none
     char buffer[kTempFileBufferSize];
 };
 
