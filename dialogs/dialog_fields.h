@@ -12,9 +12,11 @@ constexpr int kFieldTextSize = 64;  // a field's text and its terminator
 void format_field(double value, const char* format, char (&text)[kFieldTextSize]);
 
 // Parses a field's text into a setting as OK reads it. Refuses (returns false,
-// setting unchanged) an empty text or one that does not start with a number;
-// text after the number is ignored.
-bool parse_field(const char* text, double* setting);
+// setting unchanged, and the reason in *reason when given) an empty text, one
+// that does not start with a number, and a number that is infinite or NaN
+// (also one too large for a double, which reads as infinite); text after the
+// number is ignored.
+bool parse_field(const char* text, double* setting, const char** reason = nullptr);
 
 // Shows a value in a control (format_field's text).
 void show_field(HWND dialog, int id, double value, const char* format);

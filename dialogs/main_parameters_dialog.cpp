@@ -1,8 +1,6 @@
 // "Change Parameter0": the model constants, the time span and the initial
 // state. S(0) is only shown; OK derives it so the compartments fill the
 // population.
-#include <cmath>
-
 #include "dialogs/dialog_procs.h"
 #include "dialogs/dialog_rules.h"
 #include "dialogs/dialog_runner.h"
@@ -23,17 +21,18 @@ double* initial(DialogState& state) {
 
 double* time_span(DialogState& state) { return &state.t_max; }
 
-// A time span that is no number is refused like an empty field, since it
-// cannot become a step count.
-const char* refuse_nan(double value) { return std::isnan(value) ? "not a number" : nullptr; }
+// A negative R_0 and a period of no length give no meaningful run; they are
+// refused like a field with no number.
+const char* at_least_zero(double value) { return value >= 0 ? nullptr : "must be at least 0"; }
+const char* above_zero(double value) { return value > 0 ? nullptr : "must be above 0"; }
 
 constexpr int kExposed = 5;  // the index of E(0); I(0) and R(0) follow
 
 constexpr DialogField kFields[] = {
-    {"r0", 205, parameter<&ModelParameters::r0>, "%6.2f", false, nullptr},
-    {"latent", 206, parameter<&ModelParameters::latent_period>, "%6.2f", false, nullptr},
-    {"infectious", 207, parameter<&ModelParameters::infectious_period>, "%6.2f", false, nullptr},
-    {"tmax", 208, time_span, "%8.2f", false, refuse_nan},
+    {"r0", 205, parameter<&ModelParameters::r0>, "%6.2f", false, at_least_zero},
+    {"latent", 206, parameter<&ModelParameters::latent_period>, "%6.2f", false, above_zero},
+    {"infectious", 207, parameter<&ModelParameters::infectious_period>, "%6.2f", false, above_zero},
+    {"tmax", 208, time_span, "%8.2f", false, nullptr},
     {"", 210, initial<&StateVector::S>, "%7.2f", true, nullptr},
     {"E", 211, initial<&StateVector::E>, "%7.2f", false, nullptr},
     {"I", 212, initial<&StateVector::I>, "%7.2f", false, nullptr},

@@ -26,7 +26,9 @@ void show_as_text(void* target, int index, const DialogField& field, double valu
 }
 
 const char* read_text(void* source, int index, const DialogField&, double* setting) {
-    return parse_field(static_cast<DialogTexts*>(source)->text[index], setting) ? nullptr : "not a number";
+    const char* reason = nullptr;
+    parse_field(static_cast<DialogTexts*>(source)->text[index], setting, &reason);
+    return reason;
 }
 
 // Typing into a field: the buffer keeps at most kFieldTextSize - 1 characters.

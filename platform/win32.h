@@ -347,6 +347,17 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max_count);
 
+// ---- Pointing at a refused dialog field, and a window's module ------------
+
+#define EM_SETSEL 0x00B1
+#define GWLP_HINSTANCE (-6)
+
+BOOL MessageBeep(UINT type);
+HWND GetDlgItem(HWND dialog, int id);
+HWND SetFocus(HWND window);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
+
 // Common dialogs (COMDLG32)
 BOOL PrintDlgA(PRINTDLGA* settings);
 

@@ -124,6 +124,9 @@ TEST_F(DialogTest, RefusedOrUnknownNamesChangeNothingAndNameTheCulprit) {
     } cases[] = {
         {{{"r0", "3"}, {"E", "-1"}}, "E=-1 is refused: must not be negative"},
         {{{"latent", "4"}, {"tmax", "abc"}}, "tmax=abc is refused: not a number"},
+        {{{"latent", "0"}}, "latent=0 is refused: must be above 0"},
+        {{{"r0", "-1"}}, "r0=-1 is refused: must be at least 0"},
+        {{{"on", "1e400"}}, "on=1e400 is refused: not a finite number"},
         {{{"start1", "5"}, {"reduction", "0.1"}, {"xmax", " "}}, "xmax=  is refused: not a number"},
         {{{"r0", "2"}, {"beta", "1"}},
          "unknown setting 'beta'; the settings are: r0 latent infectious tmax E I R redct1 start1 stop1 redct2 "
