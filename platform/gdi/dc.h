@@ -21,10 +21,12 @@ struct HDC__ {
     POINT viewport_org{0, 0};
 
     POINT position{0, 0};  // the current position, logical units
+    COLORREF text_colour = 0;
 
     uintptr_t pen = 0;
     uintptr_t font = 0;
     uintptr_t brush = 0;
+    uintptr_t bitmap = 0;  // a memory context's bitmap; 0 for other contexts
 
     // The selected font as the backend realised it for the current mapping;
     // stale after a new font or a mapping change.
@@ -40,8 +42,10 @@ HDC__* dc_lookup(HDC dc);
 // Frees the context and its backend; false for a stale handle.
 bool dc_destroy(HDC dc);
 
-// Logical to device units under the current mapping, rounded to nearest.
+// Logical to device units under the current mapping, rounded to nearest,
+// and back.
 POINT dc_to_device(const HDC__& dc, int x, int y);
+POINT dc_to_logical(const HDC__& dc, int x, int y);
 // A logical length on each axis in device pixels, and back.
 int dc_length_to_device_y(const HDC__& dc, int length);
 int dc_length_to_device_x(const HDC__& dc, int length);
