@@ -42,10 +42,8 @@ HDC__* dc_lookup(HDC dc);
 // Frees the context and its backend; false for a stale handle.
 bool dc_destroy(HDC dc);
 
-// Logical to device units under the current mapping, rounded to nearest,
-// and back.
+// Logical to device units under the current mapping, rounded to nearest.
 POINT dc_to_device(const HDC__& dc, int x, int y);
-POINT dc_to_logical(const HDC__& dc, int x, int y);
 // A logical length on each axis in device pixels, and back.
 int dc_length_to_device_y(const HDC__& dc, int length);
 int dc_length_to_device_x(const HDC__& dc, int length);

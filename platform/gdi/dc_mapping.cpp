@@ -41,14 +41,6 @@ POINT dc_to_device(const HDC__& dc, int x, int y) {
             clamp_int(int64_t{mul_div_round(dy, dc.viewport_ext.cy, dc.window_ext.cy)} + dc.viewport_org.y)};
 }
 
-POINT dc_to_logical(const HDC__& dc, int x, int y) {
-    const int64_t dx = int64_t{x} - dc.viewport_org.x;
-    const int64_t dy = int64_t{y} - dc.viewport_org.y;
-    if (!scaled(dc)) return {clamp_int(dx + dc.window_org.x), clamp_int(dy + dc.window_org.y)};
-    return {clamp_int(int64_t{mul_div_round(dx, dc.window_ext.cx, dc.viewport_ext.cx)} + dc.window_org.x),
-            clamp_int(int64_t{mul_div_round(dy, dc.window_ext.cy, dc.viewport_ext.cy)} + dc.window_org.y)};
-}
-
 namespace {
 
 BOOL convert_points(HDC dc, POINT* points, int count, POINT (*convert)(const HDC__&, int, int)) {
@@ -60,7 +52,6 @@ BOOL convert_points(HDC dc, POINT* points, int count, POINT (*convert)(const HDC
 
 }  // namespace
 
-BOOL DPtoLP(HDC dc, POINT* points, int count) { return convert_points(dc, points, count, dc_to_logical); }
 BOOL LPtoDP(HDC dc, POINT* points, int count) { return convert_points(dc, points, count, dc_to_device); }
 
 int dc_length_to_device_x(const HDC__& dc, int length) {

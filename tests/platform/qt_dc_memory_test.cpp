@@ -3,8 +3,6 @@
 // backwards from device to logical units.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 
 #include "platform/gdi/recording_dc.h"
 #include "tests/platform/qt_image_dc.h"
@@ -103,26 +101,21 @@ TEST(QtDcMemory, DottedPenPaintsThreeOnThreeOff) {
     EXPECT_EQ(d.pixel(24, 2), kWhite);
 }
 
-TEST(QtDcMemory, DeviceToLogicalUndoesTheMapping) {
+// The chart's mapping: its logical window's corner at the area's top left.
+TEST(QtDcMemory, LogicalToDeviceFollowsTheMapping) {
     HDC dc = recording_dc_create(640, 480, 96);
     SetMapMode(dc, MM_ISOTROPIC);
     SetWindowExtEx(dc, 2400, 1400, nullptr);
     SetViewportExtEx(dc, 640, -480, nullptr);
     SetWindowOrgEx(dc, -200, 1200, nullptr);
-    POINT points[] = {{-200, 1200}, {0, 0}, {2000, 1000}, {1234, 567}};
-    POINT device[4];
-    std::copy(std::begin(points), std::end(points), device);
-    ASSERT_TRUE(LPtoDP(dc, device, 4));
-    EXPECT_EQ(device[0].x, 0);
-    EXPECT_EQ(device[0].y, 0);
-    POINT back[4];
-    std::copy(std::begin(device), std::end(device), back);
-    ASSERT_TRUE(DPtoLP(dc, back, 4));
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(back[i].x, points[i].x, 2) << i;  // a pixel is about 3.75 units
-        EXPECT_NEAR(back[i].y, points[i].y, 2) << i;
+    POINT points[] = {{-200, 1200}, {0, 0}, {2000, 1000}};
+    ASSERT_TRUE(LPtoDP(dc, points, 3));
+    const POINT expected[] = {{0, 0}, {53, 320}, {587, 53}};  // 640 / 2400 units on both axes
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(points[i].x, expected[i].x) << i;
+        EXPECT_EQ(points[i].y, expected[i].y) << i;
     }
-    EXPECT_FALSE(DPtoLP(dc, nullptr, 1));
+    EXPECT_FALSE(LPtoDP(dc, nullptr, 1));
     DeleteDC(dc);
 }
 
