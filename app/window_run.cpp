@@ -5,12 +5,14 @@
 #include "model/run.h"
 #include "model/run_steps.h"
 
-void run_for_window(HWND window, InterventionMode mode) {
-    if (run_simulation(mode) == 0) return;
+bool run_for_window(InterventionMode mode) {
+    if (run_simulation(mode) == 0) return true;
     // A run that could not open its file stopped before its first step.
     if (!run_file_status.opened) step_run(mode, nullptr, nullptr);
-    // The chart is painted behind the message, not after it.
-    InvalidateRect(window, nullptr, TRUE);
+    return false;
+}
+
+void report_run_failure(HWND window) {
     char text[256];
     std::snprintf(text, sizeof text, "Cannot write temp.dat: %s", run_file_status.reason);
     MessageBoxA(window, text, "Error", MB_ICONERROR);

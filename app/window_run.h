@@ -5,6 +5,9 @@
 #include "platform/win32.h"
 
 // Runs the model. When temp.dat cannot be written the table still gets the
-// whole run, so the chart shows it, and the user is told once, in a message
-// box naming the file and the system's reason.
-void run_for_window(HWND window, InterventionMode mode);
+// whole run, so the chart shows it; the result is false.
+bool run_for_window(InterventionMode mode);
+
+// Tells the user, once, in a message box naming the file and the system's
+// reason, that the last run could not write temp.dat.
+void report_run_failure(HWND window);

@@ -248,7 +248,7 @@ void QtPainterBackend::text(POINT at, const char16_t* text, int length) {
     painter_->setFont(font_);
     const int width = QFontMetrics(font_).horizontalAdvance(string);
     painter_->fillRect(at.x, at.y, width, font_cell_, Qt::white);
-    painter_->setPen(Qt::black);
+    painter_->setPen(colour_of(text_colour_));
     painter_pen_known_ = false;
     painter_->drawText(at.x, at.y + font_ascent_, string);
 }

@@ -38,6 +38,13 @@ public:
     int end_page() override;
     int end_doc() override;
 
+    // Memory contexts and copies (qt_dc_memory.cpp).
+    void fill(const RECT& area, COLORREF colour) override;
+    void set_text_colour(COLORREF colour) override;
+    std::unique_ptr<DcBackend> create_compatible() override;
+    std::shared_ptr<BitmapSurface> create_bitmap(int width, int height) override;
+    bool copy_from(DcBackend& source, POINT from, POINT at, SIZE size) override;
+
     // Draws the lines still waiting in the batch.
     void flush();
 
@@ -77,6 +84,7 @@ private:
     QFont font_;
     int font_ascent_ = 0;
     int font_cell_ = 0;
+    COLORREF text_colour_ = 0;
 };
 
 // The font a cell height asks for: the largest pixel size whose cell fits.
