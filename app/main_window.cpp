@@ -1,11 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/commands.h"
+#include "app/fit_to_run.h"
 #include "app/kept_chart.h"
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
 #include "app/save_data.h"
+#include "app/scenario_commands.h"
 #include "app/view_options.h"
 #include "app/window_run.h"
 #include "chart/compared_run.h"
@@ -20,7 +22,8 @@ namespace {
 void update_menu(HWND window) {
     HMENU menu = GetMenu(window);
     if (!menu) return;
-    EnableMenuItem(menu, IDM_SAVE_DATA, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
+    for (unsigned id : {IDM_SAVE_DATA, IDM_FIT_TO_RUN})
+        EnableMenuItem(menu, id, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
     const struct {
         unsigned id;
         InterventionMode mode;
@@ -52,6 +55,12 @@ void run_and_repaint(HWND window, InterventionMode mode) {
     record_current_run();
     show_changed_view(window);
     if (!written) report_run_failure(window);
+}
+
+// A scenario's settings take effect as the dialogs' would: with a new run.
+void open_scenario_and_run(HWND window) {
+    InterventionMode scheme;
+    if (open_scenario(window, &scheme)) run_and_repaint(window, scheme);
 }
 
 // The chart comes from its kept picture with the readout over it; the title
@@ -97,6 +106,12 @@ void dispatch_command(HWND window, unsigned id) {
             show_changed_view(window);
             break;
         case IDM_SAVE_DATA: save_data_as(window); break;
+        case IDM_OPEN_SCENARIO: open_scenario_and_run(window); break;
+        case IDM_SAVE_SCENARIO: save_scenario_as(window); break;
+        case IDM_FIT_TO_RUN:
+            fit_chart_to_run();
+            show_changed_view(window);
+            break;
         default:
             if (is_view_option(id)) {
                 toggle_view_option(id);

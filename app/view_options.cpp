@@ -1,6 +1,7 @@
 #include "app/view_options.h"
 
 #include "app/commands.h"
+#include "chart/log_axis.h"
 
 bool compare_runs = false;
 
@@ -14,6 +15,7 @@ struct ViewOption {
 // One row per item of the View menu.
 const ViewOption kViewOptions[] = {
     {IDM_COMPARE, &compare_runs},
+    {IDM_LOG_AXIS, &log_y_axis},
 };
 
 bool* option_of(unsigned id) {

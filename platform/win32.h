@@ -421,6 +421,7 @@ typedef struct tagTRACKMOUSEEVENT {
 #define OFN_HIDEREADONLY 0x00000004
 #define OFN_NOCHANGEDIR 0x00000008
 #define OFN_PATHMUSTEXIST 0x00000800
+#define OFN_FILEMUSTEXIST 0x00001000
 
 #define PS_DOT 2
 #define SRCCOPY 0x00CC0020
@@ -430,6 +431,7 @@ BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
 DWORD CheckMenuItem(HMENU menu, UINT id, UINT check);
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
+BOOL GetOpenFileNameA(OPENFILENAMEA* dialog);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 HDC CreateCompatibleDC(HDC dc);

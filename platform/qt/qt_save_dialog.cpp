@@ -1,5 +1,5 @@
-// GetSaveFileNameA: Qt's own file dialog in save mode, filled from and
-// answering into the OPENFILENAMEA record.
+// GetSaveFileNameA and GetOpenFileNameA: Qt's own file dialog in save or
+// open mode, filled from and answering into the OPENFILENAMEA record.
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -45,16 +45,16 @@ bool answer(OPENFILENAMEA* dialog, const QString& chosen) {
     return true;
 }
 
-}  // namespace
-
-BOOL GetSaveFileNameA(OPENFILENAMEA* dialog) {
+// The dialog in either mode; FALSE when cancelled or the name does not fit.
+BOOL run_file_dialog(OPENFILENAMEA* dialog, QFileDialog::AcceptMode mode, const char* default_title) {
     if (!dialog || dialog->lStructSize != sizeof(OPENFILENAMEA) || !dialog->lpstrFile || dialog->nMaxFile == 0)
         return FALSE;
-    const QString title = dialog->lpstrTitle ? QString::fromLocal8Bit(dialog->lpstrTitle) : QStringLiteral("Save As");
+    const QString title = dialog->lpstrTitle ? QString::fromLocal8Bit(dialog->lpstrTitle) : default_title;
     QFileDialog box(qt_widget_of(dialog->hwndOwner), title);
     box.setOption(QFileDialog::DontUseNativeDialog);
-    box.setAcceptMode(QFileDialog::AcceptSave);
-    box.setFileMode(QFileDialog::AnyFile);
+    box.setAcceptMode(mode);
+    const bool must_exist = mode == QFileDialog::AcceptOpen && (dialog->Flags & OFN_FILEMUSTEXIST);
+    box.setFileMode(must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!(dialog->Flags & OFN_OVERWRITEPROMPT)) box.setOption(QFileDialog::DontConfirmOverwrite);
     const QStringList filters = name_filters(dialog->lpstrFilter);
     if (!filters.isEmpty()) {
@@ -71,3 +71,9 @@ BOOL GetSaveFileNameA(OPENFILENAMEA* dialog) {
     if (filter >= 0) dialog->nFilterIndex = static_cast<DWORD>(filter + 1);
     return answer(dialog, box.selectedFiles().front()) ? TRUE : FALSE;
 }
+
+}  // namespace
+
+BOOL GetSaveFileNameA(OPENFILENAMEA* dialog) { return run_file_dialog(dialog, QFileDialog::AcceptSave, "Save As"); }
+
+BOOL GetOpenFileNameA(OPENFILENAMEA* dialog) { return run_file_dialog(dialog, QFileDialog::AcceptOpen, "Open"); }

@@ -117,6 +117,10 @@ TEST_F(MainWindowTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
         {Qt::Key_Q, Qt::AltModifier, 0},       {Qt::Key_F1, Qt::ControlModifier, 0},
         {Qt::Key_Q, Qt::ControlModifier, 0},   {Qt::Key_E, Qt::ControlModifier, 115},
         {Qt::Key_K, Qt::ControlModifier, 116},
+        {Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier, 119},
+        {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, 120},
+        {Qt::Key_F, Qt::ControlModifier, 118},  {Qt::Key_G, Qt::ControlModifier, 117},
+        {Qt::Key_G, Qt::NoModifier, 0},
     };
     QWidget* client = qt_window_record(window)->client;
     for (const KeyCase& c : cases) {
@@ -231,9 +235,11 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
     visit(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner))->actions());
     const std::vector<std::pair<QString, int>> expected = {
         {"&File", 0},           {"&Print", 104},         {"p&Rinter setup", 105}, {"-", 0},
+        {"&Open scenario...", 119}, {"&Save scenario as...", 120},
         {"Save data &as...", 115}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
         {"&Main parameters", 110}, {"&Intervention", 0}, {"&One-time    ", 111},  {"&Intermittent", 112},
         {"&Main parameters", 110}, {"&Scale", 114},      {"&View", 0},  {"&Compare with previous run", 116},
+        {"&Fit to run", 118},   {"&Logarithmic y axis", 117},
         {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);
