@@ -118,8 +118,8 @@ TEST_F(RunViewsE2eTest, CompareShowsBothRunsAndThePointerReadsTheRow) {
     EXPECT_GT(count_colour(both, client, red), red_alone + 100) << "the earlier run's I curve, dotted";
     keep_picture(both, "e2e-compare.png");
 
-    // Half-way across the client area lies day 100 of the default axis.
-    const int x = client.left() + client.width() / 2, y = client.top() + client.height() / 2;
+    // Over the plot, between two grid lines, where the earlier run's curves have ended.
+    const int x = client.left() + client.width() * 9 / 20, y = client.top() + client.height() / 2;
     ASSERT_TRUE(move_pointer(x, y));
     int line_x = -1;
     const QImage reading = shot_when([&](const QImage& s) { return longest_grey_column(s, client, &line_x) > 100; });
