@@ -83,7 +83,7 @@ RECT place_box(int anchor_x, int width, int height, const RECT& client) {
     int left = anchor_x + kBoxGap;
     if (left + width > client.right) left = anchor_x - kBoxGap - width;
     left = std::max(left, static_cast<int>(client.left));
-    int top = std::min(readout.pointer.y + kBoxGap, static_cast<int>(client.bottom) - height);
+    int top = std::min(static_cast<int>(readout.pointer.y) + kBoxGap, static_cast<int>(client.bottom) - height);
     top = std::max(top, static_cast<int>(client.top));
     return {left, top, left + width, top + height};
 }

@@ -1,6 +1,8 @@
 #include "app/save_data.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "app/run_history.h"
 #include "model/replace_file.h"
@@ -50,6 +52,9 @@ bool save_current_run(const std::string& path, std::string* reason) {
 void save_data_as(HWND main_window) {
     if (!current_run.made) return;
     char path[MAX_PATH] = "quorvane.dat";
+    // The dialog opens where temp.dat is, whatever folder it used last.
+    std::error_code no_folder;
+    const std::string folder = std::filesystem::current_path(no_folder).string();
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = main_window;
@@ -57,6 +62,7 @@ void save_data_as(HWND main_window) {
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = path;
     dialog.nMaxFile = sizeof path;
+    dialog.lpstrInitialDir = no_folder ? nullptr : folder.c_str();
     dialog.lpstrTitle = "Save data as";
     dialog.lpstrDefExt = "dat";
     // The working directory stays where temp.dat is written and deleted.

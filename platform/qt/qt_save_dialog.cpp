@@ -18,8 +18,11 @@ QStringList name_filters(LPCSTR filter) {
         const char* description = filter;
         const char* pattern = description + std::strlen(description) + 1;
         if (!*pattern) break;
-        QString patterns = QString::fromLocal8Bit(pattern).replace(';', ' ');
-        filters << QString::fromLocal8Bit(description) + " (" + patterns + ")";
+        const QString patterns = QString::fromLocal8Bit(pattern).replace(';', ' ');
+        const QString text = QString::fromLocal8Bit(description);
+        // Windows programs often show the pattern in the description already.
+        const QString shown = "(" + QString::fromLocal8Bit(pattern) + ")";
+        filters << (text.endsWith(shown) && !patterns.contains(' ') ? text : text + " (" + patterns + ")");
         filter = pattern + std::strlen(pattern) + 1;
     }
     return filters;

@@ -10,6 +10,9 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -17,6 +20,7 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
 #include "chart/compared_run.h"
@@ -145,6 +149,48 @@ TEST_F(RunViewsTest, PreviousRunIsTheLastCompletedOneAndScalingKeepsIt) {
     EXPECT_EQ(previous_table.rows[400][2], first_run_i);
     command(IDM_COMPARE);
     EXPECT_EQ(compared_run.table, nullptr);
+}
+
+// The page as pdftoppm renders it, printed to a PDF file through the dialog.
+QImage printed_page(HWND window, const QString& pdf) {
+    ModalCloser closer([&](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) return close_modal(modal);
+        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
+        dialog->accept();
+    });
+    print_view(window);
+    QProcess::execute("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
+    return QImage(pdf + ".png");
+}
+
+int red_pixels(const QImage& image) {
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() > 200 && c.green() < 100 && c.blue() < 100;
+        }
+    return red;
+}
+
+// The page shows what the window shows: the earlier run too, but never the
+// readout.
+TEST_F(RunViewsTest, PrintedPageShowsTheComparedRunAndNoReadout) {
+    QTemporaryDir folder;
+    command(IDM_CALCULATE);
+    command(IDM_INTERMITTENT);
+    main_window_proc(window, WM_MOUSEMOVE, 0, MAKEWPARAM(300, 300));
+    ASSERT_GE(readout_row(), 0);
+    const QImage with_readout = printed_page(window, folder.filePath("readout.pdf"));
+    main_window_proc(window, WM_MOUSELEAVE, 0, 0);
+    const QImage alone = printed_page(window, folder.filePath("alone.pdf"));
+    command(IDM_COMPARE);
+    const QImage both = printed_page(window, folder.filePath("both.pdf"));
+    ASSERT_FALSE(alone.isNull());
+    ASSERT_FALSE(both.isNull());
+    EXPECT_EQ(with_readout, alone);
+    EXPECT_GT(red_pixels(both), red_pixels(alone) + 20);
 }
 
 TEST_F(RunViewsTest, ReadoutFollowsThePointerInsideTheFrameAndLeaves) {

@@ -5,7 +5,8 @@
 # fresh Wine prefix and drives it with keys as a user would: the title page
 # shows; Ctrl+N runs the model; Ctrl+M opens "Cng_Para0", where a new R_0 and
 # Enter rerun it; Ctrl+O, Ctrl+I and Ctrl+S open the other three dialogs,
-# which Escape closes (the first two still rerun, with their scheme); Ctrl+X
+# which Escape closes (the first two still rerun, with their scheme); Ctrl+E
+# saves the run under a typed name, which must hold temp.dat's bytes; Ctrl+X
 # ends the program with status 0 and temp.dat gone. The Linux build is driven
 # the same way first, and every temp.dat the Windows build writes must equal
 # the Linux build's at the same step line for line, each line ending in CR LF.
@@ -135,6 +136,22 @@ drive() {
         dialog_step "$build" intermittent "$main" ctrl+i "One-time intervention" "" Escape
 
     dialog_step "$build" scale "$main" ctrl+s "Change Scale of Axis" "" Escape
+
+    # Ctrl+E saves the current run under a typed name, over the name the
+    # dialog offers: the bytes of temp.dat.
+    local save_dialog saved_by=$((SECONDS + wait_limit))
+    press "$main" ctrl+e
+    save_dialog=$(wait_window '^Save data as$') || fail "$build: Ctrl+E showed no \"Save data as\" dialog"
+    grab_settled "$save_dialog" "$work/$build-save.ppm" || fail "$build: \"Save data as\" never settled"
+    keep_screen "$build" save
+    press "$save_dialog" Home shift+End
+    type_text "$save_dialog" saved.dat
+    press "$save_dialog" Return
+    wait_window_gone '^Save data as$' || fail "$build: \"Save data as\" stayed open after Return"
+    until cmp -s "$dir/saved.dat" "$dir/temp.dat"; do
+        ((SECONDS < saved_by)) || fail "$build: saved.dat is missing or differs from temp.dat"
+        sleep 0.1
+    done
 
     press "$main" ctrl+x
     local status="" end=$((SECONDS + wait_limit))
