@@ -1,6 +1,8 @@
 // Keeping, comparing and reading runs as a user does it: Ctrl+E and a typed
 // name save the run, Ctrl+K shows the run before the current one dotted,
-// and the pointer over the plot shows the values of the row beneath it.
+// the pointer over the plot shows the values of the row beneath it, a saved
+// scenario brings a run back after a restart, and Ctrl+F and Ctrl+G show the
+// whole epidemic.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -135,6 +137,75 @@ TEST_F(RunViewsE2eTest, CompareShowsBothRunsAndThePointerReadsTheRow) {
     const QImage left = shot_when([&](const QImage& s) { return longest_grey_column(s, client, &line_x) < 50; });
     EXPECT_LT(longest_grey_column(left, client, &line_x), 50);
     keep_picture(left, "e2e-readout-gone.png");
+    exit_program();
+}
+
+// The name field of a file dialog: select what it holds and type over it.
+std::vector<std::string> typed_name(const std::string& name) {
+    std::vector<std::string> keys = {"ctrl+a"};
+    for (char c : name) keys.push_back(c == '.' ? "period" : std::string(1, c));
+    keys.push_back("Return");
+    return keys;
+}
+
+TEST_F(RunViewsE2eTest, ASavedScenarioBringsTheRunBackAfterARestart) {
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));
+    const std::string parameters = run->wait_for_window("Change Parameter0");
+    ASSERT_FALSE(parameters.empty());
+    ASSERT_TRUE(run->send_keys(parameters, {"ctrl+a", "3", "Return"}));  // R_0 = 3
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+i"}));
+    const std::string intermittent = run->wait_for_window("One-time intervention");
+    ASSERT_FALSE(intermittent.empty());
+    ASSERT_TRUE(run->send_keys(intermittent, {"Return"}));
+    const std::string data = run->file_in_working_dir("temp.dat");
+    ASSERT_TRUE(e2e::wait_until([&] { return read_file(data).find("Intermittent") != std::string::npos; }, 10000));
+    const std::string first_run = read_file(data);
+
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+shift+s"}));
+    const std::string save = run->wait_for_window("Save scenario as");
+    ASSERT_FALSE(save.empty());
+    ASSERT_TRUE(run->send_keys(save, typed_name("class.scenario")));
+    const std::string scenario = run->file_in_working_dir("class.scenario");
+    ASSERT_TRUE(e2e::wait_until([&] { return read_file(scenario).find("off = 50") != std::string::npos; }, 10000));
+    const std::string kept = read_file(scenario);
+    exit_program();
+
+    // A new start, in a working directory of its own, with the file handed to it.
+    run = std::make_unique<e2e::ProgramRun>(*server);
+    std::string error;
+    ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
+    window = run->wait_for_window("Quorvane");
+    ASSERT_FALSE(window.empty());
+    std::ofstream(run->file_in_working_dir("class.scenario"), std::ios::binary) << kept;
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+shift+o"}));
+    const std::string open = run->wait_for_window("Open scenario");
+    ASSERT_FALSE(open.empty());
+    ASSERT_TRUE(run->send_keys(open, typed_name("class.scenario")));
+    const std::string reopened = run->file_in_working_dir("temp.dat");
+    ASSERT_TRUE(e2e::wait_until([&] { return count_lines(reopened) == 804; }, 10000));
+    EXPECT_EQ(read_file(reopened), first_run);
+    exit_program();
+}
+
+// The default axes hide S; fitted, every curve is inside, on a linear and on
+// a logarithmic axis.
+TEST_F(RunViewsE2eTest, FitToRunAndTheLogarithmicAxisShowTheWholeEpidemic) {
+    calculate();
+    const QRect client = client_area();
+    const QRgb cyan = qRgb(0, 255, 255);
+    const QImage before = shot_when([&](const QImage& s) { return count_colour(s, client, qRgb(255, 0, 0)) > 50; });
+    ASSERT_LT(count_colour(before, client, cyan), 60) << "only the legend's sample is cyan";
+
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+f"}));
+    const QImage fitted = shot_when([&](const QImage& s) { return count_colour(s, client, cyan) > 300; });
+    EXPECT_GT(count_colour(fitted, client, cyan), 300) << "the S curve";
+    keep_picture(fitted, "e2e-fit-to-run.png");
+
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+g"}));
+    const QImage logarithmic = shot_when([&](const QImage& s) { return s != fitted && count_colour(s, client, cyan) > 300; });
+    EXPECT_NE(logarithmic, fitted);
+    EXPECT_GT(count_colour(logarithmic, client, cyan), 300);
+    keep_picture(logarithmic, "e2e-log-axis.png");
     exit_program();
 }
 
