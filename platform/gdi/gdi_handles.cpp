@@ -142,3 +142,9 @@ const char* gdi_stock_name(uintptr_t handle) {
     if (handle == s.device_default_font) return "DEVICE_DEFAULT_FONT";
     return nullptr;
 }
+
+int gdi_live_object_count() {
+    int live = 0;
+    for (const GdiSlot& slot : table().slots) live += slot.kind != GdiKind::Free;
+    return live;
+}
