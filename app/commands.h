@@ -11,3 +11,5 @@ constexpr unsigned IDM_MAIN_PARAMETERS = 110;
 constexpr unsigned IDM_ONE_TIME = 111;
 constexpr unsigned IDM_INTERMITTENT = 112;
 constexpr unsigned IDM_SCALE = 114;
+constexpr unsigned IDM_SAVE_DATA = 115;  // File: Save data as...
+constexpr unsigned IDM_COMPARE = 116;    // View: Compare with previous run

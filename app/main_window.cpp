@@ -1,28 +1,71 @@
 #include "app/main_window.h"
 
 #include "app/commands.h"
+#include "app/kept_chart.h"
 #include "app/print.h"
+#include "app/readout.h"
+#include "app/run_history.h"
+#include "app/save_data.h"
+#include "app/view_options.h"
+#include "app/window_run.h"
+#include "chart/compared_run.h"
 #include "chart/view.h"
 #include "dialogs/dialogs.h"
 #include "model/run.h"
 
 namespace {
 
-// Runs the model with the scheme just chosen and has the window show the
-// result. A failed run is not reported here: the view shows what the table
-// holds.
-void run_and_repaint(HWND window, InterventionMode mode) {
-    model_parameters.mode = mode;
-    run_simulation(model_parameters.mode);
+// Save is greyed until there is a run to save; the check marks show the
+// scheme the chart shows and the view options.
+void update_menu(HWND window) {
+    HMENU menu = GetMenu(window);
+    if (!menu) return;
+    EnableMenuItem(menu, IDM_SAVE_DATA, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
+    const struct {
+        unsigned id;
+        InterventionMode mode;
+    } schemes[] = {{IDM_CALCULATE, NoIntervention}, {IDM_ONE_TIME, OneTime}, {IDM_INTERMITTENT, Intermittent}};
+    for (const auto& scheme : schemes)
+        CheckMenuItem(menu, scheme.id,
+                      MF_BYCOMMAND | (model_parameters.mode == scheme.mode ? MF_CHECKED : MF_UNCHECKED));
+    check_view_options(menu);
+}
+
+// What the chart draws besides the current run, the menu and a repaint of
+// the whole view, after anything that changes it.
+void show_changed_view(HWND window) {
+    compared_run = {};
+    if (compare_runs && previous_run.made)
+        compared_run = {&previous_table, previous_run.settings.step_count, previous_run.settings.dt};
+    update_menu(window);
+    discard_kept_chart();
     InvalidateRect(window, nullptr, TRUE);
 }
 
+// Runs the model with the scheme just chosen and has the window show the
+// result, behind the message when temp.dat could not be written. The run it
+// replaces is kept for comparing.
+void run_and_repaint(HWND window, InterventionMode mode) {
+    keep_current_run_as_previous();
+    model_parameters.mode = mode;
+    const bool written = run_for_window(model_parameters.mode);
+    record_current_run();
+    show_changed_view(window);
+    if (!written) report_run_failure(window);
+}
+
+// The chart comes from its kept picture with the readout over it; the title
+// page, or a chart that cannot be kept, is drawn straight on the window.
 void paint(HWND window) {
     PAINTSTRUCT paint_info;
     HDC dc = BeginPaint(window, &paint_info);
     RECT client;
     GetClientRect(window, &client);
-    render_view(dc, client.left, client.top, client.right, client.bottom);
+    if (model_parameters.mode >= 0 && paint_kept_chart(dc, client)) {
+        draw_readout(dc, client);
+    } else {
+        render_view(dc, client.left, client.top, client.right, client.bottom);
+    }
     EndPaint(window, &paint_info);
 }
 
@@ -51,9 +94,15 @@ void dispatch_command(HWND window, unsigned id) {
             break;
         case IDM_SCALE:
             edit_axis_scale(window);
-            InvalidateRect(window, nullptr, TRUE);
+            show_changed_view(window);
             break;
-        default: break;  // 109, 113 and unknown ids: nothing
+        case IDM_SAVE_DATA: save_data_as(window); break;
+        default:
+            if (is_view_option(id)) {
+                toggle_view_option(id);
+                show_changed_view(window);
+            }
+            break;  // 109, 113 and unknown ids: nothing
     }
 }
 
@@ -61,9 +110,19 @@ void dispatch_command(HWND window, unsigned id) {
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_CREATE: return 0;
+        case WM_CREATE:
+            update_menu(window);
+            return 0;
         case WM_DESTROY:
+            release_kept_chart();
             PostQuitMessage(0);
+            return 0;
+        case WM_MOUSEMOVE:
+            // Client coordinates, signed: a captured pointer can be left of or above the window.
+            readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            return 0;
+        case WM_MOUSELEAVE:
+            readout_pointer_left(window);
             return 0;
         case WM_PAINT:
             paint(window);

@@ -1,5 +1,6 @@
 // The program entry: start-up, the message loop and the clean-up.
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "app/shell_state.h"
 #include "app/startup.h"
@@ -40,6 +41,11 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     int status = run_program(instance, previous, show);
     // The run's data file does not outlive the program, however it ends.
-    std::remove(kOutputFile);
+    // Only ever a file (or a link to one, which goes, not its target): a
+    // folder or a device of that name is the user's.
+    std::error_code error;
+    if (std::filesystem::is_regular_file(kOutputFile, error)) {
+        std::filesystem::remove(kOutputFile, error);
+    }
     return status;
 }

@@ -7,6 +7,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/log_axis.h"
 #include "model/parameters.h"
 
 double x_scale = 0;
@@ -34,8 +35,17 @@ static double scale_for(int length, double min, double max) {
     return scale;
 }
 
+// On the logarithmic axis y values are decades above the lowest one shown.
+static DecadeRange log_range;
+
 void update_chart_scales() {
-    y_scale = scale_for(plot_frame.plot_height, chart_scale.ymin, chart_scale.ymax);
+    if (!log_y_axis) {
+        y_scale = scale_for(plot_frame.plot_height, chart_scale.ymin, chart_scale.ymax);
+    } else if (log_decades(chart_scale.ymin, chart_scale.ymax, &log_range)) {
+        y_scale = scale_for(plot_frame.plot_height, 0, log_range.count);
+    } else {
+        y_scale = std::numeric_limits<double>::quiet_NaN();
+    }
     x_scale = scale_for(plot_frame.plot_width, chart_scale.xmin, chart_scale.xmax);
 }
 
@@ -47,4 +57,12 @@ static int to_logical(double value, double min, double scale) {
 }
 
 int to_logical_x(double t) { return to_logical(t, chart_scale.xmin, x_scale); }
-int to_logical_y(double v) { return to_logical(v, chart_scale.ymin, y_scale); }
+// Values of 0 or less have no place on a logarithmic axis.
+int to_logical_y(double v) {
+    if (!log_y_axis) return to_logical(v, chart_scale.ymin, y_scale);
+    if (!(v > 0)) return kNoCoordinate;
+    const long double position = (std::log10(static_cast<long double>(v)) - log_range.lowest) * y_scale + 0.5L;
+    int coordinate = kNoCoordinate;
+    integer_coordinate(position, &coordinate);
+    return coordinate;
+}

@@ -3,20 +3,21 @@
 // (edges included); there is no clipping.
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/compared_run.h"
 #include "chart/series_count.h"
 
 namespace {
 
 bool inside(int coordinate, int limit) { return coordinate >= 0 && coordinate <= limit; }
 
-double drawn_value(int row, int series) {
-    const double value = result_table.rows[row][series];
+double drawn_value(const ResultTable& table, int row, int series) {
+    const double value = table.rows[row][series];
     if (series != kEnlargedSeries) return value;
     return static_cast<double>(10 * static_cast<long double>(value));
 }
 
-void draw_segment(HDC dc, COLORREF colour, int x0, int y0, int x1, int y1) {
-    HPEN pen = CreatePen(PS_SOLID, 0, colour);
+void draw_segment(HDC dc, int style, COLORREF colour, int x0, int y0, int x1, int y1) {
+    HPEN pen = CreatePen(style, 0, colour);
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, x0, y0, nullptr);
     LineTo(dc, x1, y1);
@@ -24,20 +25,32 @@ void draw_segment(HDC dc, COLORREF colour, int x0, int y0, int x1, int y1) {
     DeleteObject(pen);
 }
 
-}  // namespace
-
-void draw_curves(HDC dc, const ChartLayout& layout) {
+// Rows 0 .. row_count - 1 of a table, each segment with a pen of its own.
+void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int row_count, double dt, int style) {
     const int w = layout.width, h = layout.height;
     const int series = drawn_series_count();
-    const double dt = model_parameters.dt;
-    for (int k = 1; k < drawn_row_count(); ++k) {
+    for (int k = 1; k < row_count; ++k) {
         const int x0 = to_logical_x(static_cast<double>((k - 1) * static_cast<long double>(dt)));
         const int x1 = to_logical_x(static_cast<double>(k * static_cast<long double>(dt)));
         if (!inside(x0, w) || !inside(x1, w)) continue;
         for (int s = 0; s < series; ++s) {
-            const int y0 = to_logical_y(drawn_value(k - 1, s));
-            const int y1 = to_logical_y(drawn_value(k, s));
-            if (inside(y0, h) && inside(y1, h)) draw_segment(dc, series_styles[s].colour, x0, y0, x1, y1);
+            const int y0 = to_logical_y(drawn_value(table, k - 1, s));
+            const int y1 = to_logical_y(drawn_value(table, k, s));
+            if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, x0, y0, x1, y1);
         }
     }
+}
+
+}  // namespace
+
+ComparedRun compared_run;
+
+void draw_curves(HDC dc, const ChartLayout& layout) {
+    draw_run(dc, layout, result_table, drawn_row_count(), model_parameters.dt, PS_SOLID);
+}
+
+void draw_compared_curves(HDC dc, const ChartLayout& layout) {
+    if (!compared_run.table) return;
+    const int rows = std::clamp(compared_run.step_count, 0, kResultRows);
+    draw_run(dc, layout, *compared_run.table, rows, compared_run.dt, PS_DOT);
 }

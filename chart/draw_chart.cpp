@@ -3,6 +3,7 @@
 
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/compared_run.h"
 #include "chart/coordinates.h"
 #include "model/parameters.h"
 
@@ -56,6 +57,10 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     draw_grid(dc, layout);
     draw_axis_labels(dc, layout);
     draw_legend(dc, layout);
+    if (compared_run.table) {
+        draw_compared_legend(dc, layout);
+        draw_compared_curves(dc, layout);
+    }
     draw_curves(dc, layout);
 
     SelectObject(dc, stock_font);

@@ -1,6 +1,7 @@
 // The frame, the zero line and the grid, all with the context's own pen.
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/log_axis.h"
 #include "chart/text_buffer.h"
 #include "model/parameters.h"
 
@@ -16,6 +17,7 @@ void draw_frame(HDC dc, const ChartLayout& layout) {
 // Only a y range that crosses zero has a zero line. A range without a usable
 // scale converts no value, zero included, and gets none.
 void draw_zero_line(HDC dc, const ChartLayout& layout) {
+    if (log_y_axis) return;  // a logarithmic axis has no zero
     if (!(static_cast<long double>(chart_scale.ymin) * chart_scale.ymax < 0)) return;
     const int y0 = to_logical_y(0);
     if (y0 == kNoCoordinate) return;
@@ -26,8 +28,9 @@ void draw_zero_line(HDC dc, const ChartLayout& layout) {
     draw_text(dc, -layout.zero_label, y0, label);
 }
 
-// Ten divisions across and five up, each of ten minor steps: a full line at
-// every division, a tick at both edges for every minor step.
+// Ten divisions across and five up (decades up on a logarithmic axis), each
+// of ten minor steps: a full line at every division, a tick at both edges
+// for every minor step.
 void draw_grid(HDC dc, const ChartLayout& layout) {
     const int w = layout.width, h = layout.height, tick = layout.tick;
     for (int i = 1; i < 100; ++i) {
@@ -40,6 +43,10 @@ void draw_grid(HDC dc, const ChartLayout& layout) {
             MoveToEx(dc, x, h, nullptr);
             LineTo(dc, x, h - tick);
         }
+    }
+    if (log_y_axis) {
+        draw_log_grid_rows(dc, layout);
+        return;
     }
     for (int j = 1; j < 50; ++j) {
         const int y = j * h / 50;

@@ -1,5 +1,6 @@
 // The axis labels: the four bounds and the two units.
 #include "chart/chart_parts.h"
+#include "chart/log_axis.h"
 #include "chart/text_buffer.h"
 #include "model/parameters.h"
 
@@ -15,8 +16,12 @@ void draw_axis_labels(HDC dc, const ChartLayout& layout) {
     const int w = layout.width, h = layout.height;
     draw_bound(dc, 0, -layout.label_drop, chart_scale.xmin);
     draw_bound(dc, w, -layout.label_drop, chart_scale.xmax);
-    draw_bound(dc, -layout.value_label, 0, chart_scale.ymin);
-    draw_bound(dc, -layout.value_label, h, chart_scale.ymax);
+    if (log_y_axis) {
+        draw_log_labels(dc, layout);
+    } else {
+        draw_bound(dc, -layout.value_label, 0, chart_scale.ymin);
+        draw_bound(dc, -layout.value_label, h, chart_scale.ymax);
+    }
 
     TextBuffer unit;
     format_text(unit, "persons");

@@ -1,37 +1,31 @@
 // "Change Scale of Axis": the chart's ranges, stored as typed in any order.
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_procs.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/dialogs.h"
-#include "model/parameters.h"
 
 namespace {
 
-enum : int {
-    kXMinField = 201,
-    kXMaxField = 202,
-    kYMinField = 203,
-    kYMaxField = 204,
-};
+template <double ChartScale::*range>
+double* scale_setting(DialogState& state) {
+    return &(state.scale->*range);
+}
 
 constexpr const char* kScaleFormat = "%12.5g";
 
-void show_axis_scale(HWND dialog) {
-    show_field(dialog, kXMinField, chart_scale.xmin, kScaleFormat);
-    show_field(dialog, kXMaxField, chart_scale.xmax, kScaleFormat);
-    show_field(dialog, kYMinField, chart_scale.ymin, kScaleFormat);
-    show_field(dialog, kYMaxField, chart_scale.ymax, kScaleFormat);
-}
-
-bool confirm_axis_scale(HWND dialog) {
-    return read_field(dialog, kXMinField, &chart_scale.xmin) && read_field(dialog, kXMaxField, &chart_scale.xmax) &&
-           read_field(dialog, kYMinField, &chart_scale.ymin) && read_field(dialog, kYMaxField, &chart_scale.ymax);
-}
+constexpr DialogField kFields[] = {
+    {"xmin", 201, scale_setting<&ChartScale::xmin>, kScaleFormat, false, nullptr},
+    {"xmax", 202, scale_setting<&ChartScale::xmax>, kScaleFormat, false, nullptr},
+    {"ymin", 203, scale_setting<&ChartScale::ymin>, kScaleFormat, false, nullptr},
+    {"ymax", 204, scale_setting<&ChartScale::ymax>, kScaleFormat, false, nullptr},
+};
 
 }  // namespace
 
+const DialogTable axis_scale_table = {"Cng_Scale", kFields, nullptr, nullptr};
+
 INT_PTR CALLBACK axis_scale_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, show_axis_scale, confirm_axis_scale);
+    return handle_parameter_dialog(dialog, message, wparam, axis_scale_table);
 }
 
-int edit_axis_scale(HWND owner) { return run_parameter_dialog(owner, "Cng_Scale", axis_scale_proc); }
+int edit_axis_scale(HWND owner) { return run_parameter_dialog(owner, axis_scale_table.template_name, axis_scale_proc); }

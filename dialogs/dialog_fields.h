@@ -6,12 +6,21 @@
 
 constexpr int kFieldTextSize = 64;  // a field's text and its terminator
 
-// Shows a value in a control. A value whose fixed-point text would not fit the
-// field buffer is shown in exponent form instead, which reads back to nearly
-// the same value.
+// The text a field shows for a value, in the field's display format. A value
+// whose fixed-point text would not fit the field buffer is written in exponent
+// form instead, which reads back to nearly the same value.
+void format_field(double value, const char* format, char (&text)[kFieldTextSize]);
+
+// Parses a field's text into a setting as OK reads it. Refuses (returns false,
+// setting unchanged, and the reason in *reason when given) an empty text, one
+// that does not start with a number, and a number that is infinite or NaN
+// (also one too large for a double, which reads as infinite); text after the
+// number is ignored.
+bool parse_field(const char* text, double* setting, const char** reason = nullptr);
+
+// Shows a value in a control (format_field's text).
 void show_field(HWND dialog, int id, double value, const char* format);
 
-// Reads a control into a setting. Refuses (returns false, setting unchanged) an
-// empty field or one that does not start with a number; text after the number
-// is ignored.
+// Reads a control into a setting: at most kFieldTextSize - 1 characters of
+// its text, parsed by parse_field.
 bool read_field(HWND dialog, int id, double* setting);

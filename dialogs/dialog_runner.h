@@ -1,6 +1,7 @@
 // How every parameter dialog is shown.
 #pragma once
 
+#include "dialogs/dialog_table.h"
 #include "platform/win32.h"
 
 // Shows the named dialog modally over the owner and returns its result, 0
@@ -9,9 +10,8 @@
 int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure);
 
 // The message handling every parameter dialog shares: WM_INITDIALOG shows the
-// fields and asks for the focus on the first one; OK runs confirm, which
-// stores the fields and applies the dialog's rules, and ends the dialog with 0
-// when confirm took every field, else leaves it open; Cancel ends it with 1;
-// Help and every other message do nothing.
-INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, void (*show)(HWND),
-                                bool (*confirm)(HWND));
+// table's fields and asks for the focus on the first one; OK reads them and
+// applies the dialog's rules, and ends the dialog with 0 when every field was
+// taken, else leaves it open; Cancel ends it with 1; Help and every other
+// message do nothing.
+INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, const DialogTable& table);

@@ -1,44 +1,39 @@
 // The intermittent intervention: a reduction and its two thresholds. OK also
 // fits one-time slot 1 to the run, which the one-time scheme and the output
 // file's header read.
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_procs.h"
 #include "dialogs/dialog_rules.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/dialogs.h"
-#include "model/parameters.h"
 
 namespace {
 
-enum : int {
-    kReductionField = 251,
-    kOnThresholdField = 252,
-    kOffThresholdField = 253,
-};
-
-void show_intermittent(HWND dialog) {
-    const IntermittentIntervention& intervention = model_parameters.intermittent;
-    show_field(dialog, kReductionField, intervention.reduction, "%6.3f");
-    show_field(dialog, kOnThresholdField, intervention.on_threshold, "%6.2f");
-    show_field(dialog, kOffThresholdField, intervention.off_threshold, "%6.2f");
+template <double IntermittentIntervention::*value>
+double* intermittent_setting(DialogState& state) {
+    return &(state.parameters->intermittent.*value);
 }
 
-bool confirm_intermittent(HWND dialog) {
-    IntermittentIntervention& intervention = model_parameters.intermittent;
-    if (!read_field(dialog, kReductionField, &intervention.reduction) ||
-        !read_field(dialog, kOnThresholdField, &intervention.on_threshold) ||
-        !read_field(dialog, kOffThresholdField, &intervention.off_threshold))
-        return false;
-    fit_first_window_to_run(&model_parameters.one_time[0], model_parameters.step_count, model_parameters.dt);
-    return true;
+constexpr DialogField kFields[] = {
+    {"reduction", 251, intermittent_setting<&IntermittentIntervention::reduction>, "%6.3f", false, nullptr},
+    {"on", 252, intermittent_setting<&IntermittentIntervention::on_threshold>, "%6.2f", false, nullptr},
+    {"off", 253, intermittent_setting<&IntermittentIntervention::off_threshold>, "%6.2f", false, nullptr},
+};
+
+DialogRefusal fit_first_window(DialogState& state) {
+    ModelParameters& p = *state.parameters;
+    fit_first_window_to_run(&p.one_time[0], p.step_count, p.dt);
+    return {-1, nullptr};
 }
 
 }  // namespace
 
+const DialogTable intermittent_table = {"Cng_Para2", kFields, nullptr, fit_first_window};
+
 INT_PTR CALLBACK intermittent_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, show_intermittent, confirm_intermittent);
+    return handle_parameter_dialog(dialog, message, wparam, intermittent_table);
 }
 
 int edit_intermittent_intervention(HWND owner) {
-    return run_parameter_dialog(owner, "Cng_Para2", intermittent_proc);
+    return run_parameter_dialog(owner, intermittent_table.template_name, intermittent_proc);
 }

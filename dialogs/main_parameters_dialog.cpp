@@ -1,66 +1,69 @@
 // "Change Parameter0": the model constants, the time span and the initial
 // state. S(0) is only shown; OK derives it so the compartments fill the
 // population.
-#include <cmath>
-
-#include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_procs.h"
 #include "dialogs/dialog_rules.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/dialogs.h"
-#include "model/parameters.h"
 
 namespace {
 
-enum : int {
-    kR0Field = 205,
-    kLatentField = 206,
-    kInfectiousField = 207,
-    kTimeSpanField = 208,
-    kSusceptibleField = 210,
-    kExposedField = 211,
-    kInfectiousStateField = 212,
-    kRecoveredField = 213,
+template <double ModelParameters::*value>
+double* parameter(DialogState& state) {
+    return &(state.parameters->*value);
+}
+
+template <double StateVector::*compartment>
+double* initial(DialogState& state) {
+    return &(state.parameters->initial_state.*compartment);
+}
+
+double* time_span(DialogState& state) { return &state.t_max; }
+
+// A negative R_0 and a period of no length give no meaningful run; they are
+// refused like a field with no number.
+const char* at_least_zero(double value) { return value >= 0 ? nullptr : "must be at least 0"; }
+const char* above_zero(double value) { return value > 0 ? nullptr : "must be above 0"; }
+
+constexpr int kExposed = 5;  // the index of E(0); I(0) and R(0) follow
+
+constexpr DialogField kFields[] = {
+    {"r0", 205, parameter<&ModelParameters::r0>, "%6.2f", false, at_least_zero},
+    {"latent", 206, parameter<&ModelParameters::latent_period>, "%6.2f", false, above_zero},
+    {"infectious", 207, parameter<&ModelParameters::infectious_period>, "%6.2f", false, above_zero},
+    {"tmax", 208, time_span, "%8.2f", false, nullptr},
+    {"", 210, initial<&StateVector::S>, "%7.2f", true, nullptr},
+    {"E", 211, initial<&StateVector::E>, "%7.2f", false, nullptr},
+    {"I", 212, initial<&StateVector::I>, "%7.2f", false, nullptr},
+    {"R", 213, initial<&StateVector::R>, "%7.2f", false, nullptr},
 };
+static_assert(kFields[kExposed].id == 211 && kFields[kExposed + 2].id == 213);
 
-void show_main_parameters(HWND dialog) {
-    const ModelParameters& p = model_parameters;
-    show_field(dialog, kR0Field, p.r0, "%6.2f");
-    show_field(dialog, kLatentField, p.latent_period, "%6.2f");
-    show_field(dialog, kInfectiousField, p.infectious_period, "%6.2f");
-    show_field(dialog, kTimeSpanField, p.step_count * p.dt, "%8.2f");
-    show_field(dialog, kSusceptibleField, p.initial_state.S, "%7.2f");
-    show_field(dialog, kExposedField, p.initial_state.E, "%7.2f");
-    show_field(dialog, kInfectiousStateField, p.initial_state.I, "%7.2f");
-    show_field(dialog, kRecoveredField, p.initial_state.R, "%7.2f");
-}
+// The time span is shown from the step count, which the settings keep.
+void show_time_span(DialogState& state) { state.t_max = state.parameters->step_count * state.parameters->dt; }
 
-// Stores the fields in order up to the first refusal. A time span that is no
-// number is refused like an empty field, since it cannot become a step count.
-bool read_main_parameters(HWND dialog, double* t_max) {
-    ModelParameters& p = model_parameters;
-    return read_field(dialog, kR0Field, &p.r0) && read_field(dialog, kLatentField, &p.latent_period) &&
-           read_field(dialog, kInfectiousField, &p.infectious_period) &&
-           read_field(dialog, kTimeSpanField, t_max) && !std::isnan(*t_max) &&
-           read_field(dialog, kExposedField, &p.initial_state.E) &&
-           read_field(dialog, kInfectiousStateField, &p.initial_state.I) &&
-           read_field(dialog, kRecoveredField, &p.initial_state.R);
-}
-
-bool confirm_main_parameters(HWND dialog) {
-    double t_max = 0;
-    if (!read_main_parameters(dialog, &t_max)) return false;
-    StateVector& state = model_parameters.initial_state;
-    if (state.E < 0 || state.I < 0 || state.R < 0) return false;
-    derive_susceptible(&state);
-    model_parameters.step_count = steps_for_time_span(t_max, model_parameters.dt);
-    return true;
+// A negative E, I or R refuses OK with everything read so far kept; only the
+// time span is dropped.
+DialogRefusal fill_population(DialogState& state) {
+    ModelParameters& p = *state.parameters;
+    StateVector& initial_state = p.initial_state;
+    const double compartments[] = {initial_state.E, initial_state.I, initial_state.R};
+    for (int j = 0; j < 3; ++j)
+        if (compartments[j] < 0) return {kExposed + j, "must not be negative"};
+    derive_susceptible(&initial_state);
+    p.step_count = steps_for_time_span(state.t_max, p.dt);
+    return {-1, nullptr};
 }
 
 }  // namespace
 
+const DialogTable main_parameters_table = {"Cng_Para0", kFields, show_time_span, fill_population};
+
 INT_PTR CALLBACK main_parameters_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, show_main_parameters, confirm_main_parameters);
+    return handle_parameter_dialog(dialog, message, wparam, main_parameters_table);
 }
 
-int edit_main_parameters(HWND owner) { return run_parameter_dialog(owner, "Cng_Para0", main_parameters_proc); }
+int edit_main_parameters(HWND owner) {
+    return run_parameter_dialog(owner, main_parameters_table.template_name, main_parameters_proc);
+}

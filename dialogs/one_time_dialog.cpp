@@ -1,47 +1,53 @@
 // "One-time intervention": the five scheduled reductions, three fields per
-// slot. OK puts the windows in order.
-#include "dialogs/dialog_fields.h"
+// slot (controls 220 + 3(k - 1) + j for slot k). OK puts the windows in order.
 #include "dialogs/dialog_procs.h"
 #include "dialogs/dialog_rules.h"
 #include "dialogs/dialog_runner.h"
+#include "dialogs/dialog_table.h"
 #include "dialogs/dialogs.h"
-#include "model/parameters.h"
 
 namespace {
 
-constexpr int kFirstField = 220;  // slot k, field j (redct, t_srt, t_stp): 220 + 3k + j
-
-int field_id(int slot, int field) { return kFirstField + 3 * slot + field; }
-
-void show_one_time(HWND dialog) {
-    for (int k = 0; k < kOneTimeSlots; ++k) {
-        const OneTimeIntervention& slot = model_parameters.one_time[k];
-        show_field(dialog, field_id(k, 0), slot.redct, "%6.3f");
-        show_field(dialog, field_id(k, 1), slot.t_srt, "%6.2f");
-        show_field(dialog, field_id(k, 2), slot.t_stp, "%6.2f");
-    }
+template <int slot, double OneTimeIntervention::*value>
+double* slot_setting(DialogState& state) {
+    return &(state.parameters->one_time[slot].*value);
 }
 
-bool read_one_time(HWND dialog) {
-    for (int k = 0; k < kOneTimeSlots; ++k) {
-        OneTimeIntervention& slot = model_parameters.one_time[k];
-        if (!read_field(dialog, field_id(k, 0), &slot.redct) || !read_field(dialog, field_id(k, 1), &slot.t_srt) ||
-            !read_field(dialog, field_id(k, 2), &slot.t_stp))
-            return false;
-    }
-    return true;
+template <int slot>
+constexpr DialogField redct(std::string_view name) {
+    return {name, 220 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false, nullptr};
+}
+template <int slot>
+constexpr DialogField start(std::string_view name) {
+    return {name, 221 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_srt>, "%6.2f", false, nullptr};
+}
+template <int slot>
+constexpr DialogField stop(std::string_view name) {
+    return {name, 222 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_stp>, "%6.2f", false, nullptr};
 }
 
-bool confirm_one_time(HWND dialog) {
-    if (!read_one_time(dialog)) return false;
-    order_one_time_windows(model_parameters.one_time);
-    return true;
+constexpr DialogField kFields[] = {
+    redct<0>("redct1"), start<0>("start1"), stop<0>("stop1"),
+    redct<1>("redct2"), start<1>("start2"), stop<1>("stop2"),
+    redct<2>("redct3"), start<2>("start3"), stop<2>("stop3"),
+    redct<3>("redct4"), start<3>("start4"), stop<3>("stop4"),
+    redct<4>("redct5"), start<4>("start5"), stop<4>("stop5"),
+};
+static_assert(std::size(kFields) == kOneTimeSlots * 3 && std::size(kFields) <= kMaxDialogFields);
+
+DialogRefusal order_windows(DialogState& state) {
+    order_one_time_windows(state.parameters->one_time);
+    return {-1, nullptr};
 }
 
 }  // namespace
 
+const DialogTable one_time_table = {"Cng_Para1", kFields, nullptr, order_windows};
+
 INT_PTR CALLBACK one_time_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, show_one_time, confirm_one_time);
+    return handle_parameter_dialog(dialog, message, wparam, one_time_table);
 }
 
-int edit_one_time_interventions(HWND owner) { return run_parameter_dialog(owner, "Cng_Para1", one_time_proc); }
+int edit_one_time_interventions(HWND owner) {
+    return run_parameter_dialog(owner, one_time_table.template_name, one_time_proc);
+}

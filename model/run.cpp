@@ -1,34 +1,60 @@
 // One complete run: rates, row 0, temp.dat and the steps.
 #include "model/run.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "model/run_steps.h"
 #include "model/temp_file.h"
 
 ResultTable result_table = {};
+RunFileStatus run_file_status = {};
 
 namespace {
 
 // Static, so a run allocates nothing for its file's buffer.
 TempFile temp_file;
 
-bool write_run(InterventionMode mode, std::FILE* file)
+// Words the failure as the system does, from errno taken where it happened.
+void note_failure(int error)
 {
-    temp_file_start(temp_file, file);
-    temp_file_write_header(temp_file, mode);
-    step_run(mode, temp_file_row_observer, &temp_file);
-    return temp_file_flush(temp_file);
+    std::snprintf(run_file_status.reason, sizeof run_file_status.reason, "%s", std::strerror(error != 0 ? error : EIO));
 }
 
 }  // namespace
 
+bool write_run(InterventionMode mode, std::FILE* file, RunText text)
+{
+    temp_file_start(temp_file, file);
+    if (text == RunText::Csv) {
+        temp_file_write_csv_header(temp_file);
+        step_run(mode, temp_file_csv_row_observer, &temp_file);
+    } else {
+        temp_file_write_header(temp_file, mode);
+        step_run(mode, temp_file_row_observer, &temp_file);
+    }
+    const bool written = temp_file_flush(temp_file);
+    // The system's reason for the first failure, for callers that report it.
+    if (!written) errno = temp_file.error;
+    return written;
+}
+
 int run_simulation(InterventionMode mode)
 {
+    run_file_status = {};
     start_run();
+    errno = 0;
     std::FILE* file = std::fopen("temp.dat", "w");
-    if (file == nullptr) return 1;
-    const bool written = write_run(mode, file);
+    if (file == nullptr) {
+        note_failure(errno);
+        return 1;
+    }
+    run_file_status.opened = true;
+    const bool written = write_run(mode, file, RunText::TempDat);
+    errno = 0;
     const bool closed = std::fclose(file) == 0;
+    if (!written) note_failure(temp_file.error);
+    else if (!closed) note_failure(errno);
     return written && closed ? 0 : 1;
 }

@@ -1,16 +1,30 @@
 #include "model/temp_file.h"
 
+#include <cerrno>
+
+#include "model/csv_line.h"
 #include "model/data_line.h"
 #include "model/temp_header.h"
 
 static_assert(kTempFileBufferSize >= kMaxHeaderText + kMaxDataLine);
+static_assert(kTempFileBufferSize >= kMaxCsvLine);
 
 namespace {
+
+// Keeps the system's reason for the first failure, taken at once, before
+// anything else can change errno.
+void fail(TempFile& out)
+{
+    if (out.failed) return;
+    out.failed = true;
+    out.error = errno != 0 ? errno : EIO;
+}
 
 void write_block(TempFile& out)
 {
     if (out.used == 0) return;
-    if (!out.failed && std::fwrite(out.buffer, 1, out.used, out.file) != out.used) out.failed = true;
+    errno = 0;
+    if (!out.failed && std::fwrite(out.buffer, 1, out.used, out.file) != out.used) fail(out);
     out.used = 0;
 }
 
@@ -27,6 +41,7 @@ void temp_file_start(TempFile& out, std::FILE* file)
     out.file = file;
     out.used = 0;
     out.failed = false;
+    out.error = 0;
     // The buffer here already gathers whole blocks; a second one in the
     // stream would only copy them again.
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -44,14 +59,32 @@ void temp_file_write_row(TempFile& out, const RunRow& row)
     out.used = static_cast<std::size_t>(format_data_line(out.buffer + out.used, row) - out.buffer);
 }
 
+void temp_file_write_csv_header(TempFile& out)
+{
+    reserve(out, sizeof kCsvHeader);
+    for (const char* c = kCsvHeader; *c != '\0'; ++c) out.buffer[out.used++] = *c;
+}
+
+void temp_file_write_csv_row(TempFile& out, const RunRow& row)
+{
+    reserve(out, kMaxCsvLine);
+    out.used = static_cast<std::size_t>(format_csv_line(out.buffer + out.used, row) - out.buffer);
+}
+
 bool temp_file_flush(TempFile& out)
 {
     write_block(out);
-    if (std::fflush(out.file) != 0 || std::ferror(out.file) != 0) out.failed = true;
+    errno = 0;
+    if (std::fflush(out.file) != 0 || std::ferror(out.file) != 0) fail(out);
     return !out.failed;
 }
 
 void temp_file_row_observer(void* context, const RunRow& row)
 {
     temp_file_write_row(*static_cast<TempFile*>(context), row);
+}
+
+void temp_file_csv_row_observer(void* context, const RunRow& row)
+{
+    temp_file_write_csv_row(*static_cast<TempFile*>(context), row);
 }

@@ -347,8 +347,95 @@ BOOL EndDialog(HWND dialog, INT_PTR result);
 BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max_count);
 
+// ---- Pointing at a refused dialog field, and a window's module ------------
+
+#define EM_SETSEL 0x00B1
+#define GWLP_HINSTANCE (-6)
+
+BOOL MessageBeep(UINT type);
+HWND GetDlgItem(HWND dialog, int id);
+HWND SetFocus(HWND window);
+LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+LONG_PTR GetWindowLongPtrA(HWND window, int index);
+
 // Common dialogs (COMDLG32)
 BOOL PrintDlgA(PRINTDLGA* settings);
+
+// ---- Keeping, comparing and reading runs -----------------------------------
+// Saving a run's data, the View menu's check marks, the readout under the
+// mouse and the memory device context that keeps the painted chart.
+
+struct HBITMAP__;
+typedef HBITMAP__* HBITMAP;
+
+typedef UINT_PTR(CALLBACK* LPOFNHOOKPROC)(HWND, UINT, WPARAM, LPARAM);
+
+typedef struct tagOFNA {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    HINSTANCE hInstance;
+    LPCSTR lpstrFilter;
+    LPSTR lpstrCustomFilter;
+    DWORD nMaxCustFilter;
+    DWORD nFilterIndex;
+    LPSTR lpstrFile;
+    DWORD nMaxFile;
+    LPSTR lpstrFileTitle;
+    DWORD nMaxFileTitle;
+    LPCSTR lpstrInitialDir;
+    LPCSTR lpstrTitle;
+    DWORD Flags;
+    WORD nFileOffset;
+    WORD nFileExtension;
+    LPCSTR lpstrDefExt;
+    LPARAM lCustData;
+    LPOFNHOOKPROC lpfnHook;
+    LPCSTR lpTemplateName;
+    void* pvReserved;
+    DWORD dwReserved;
+    DWORD FlagsEx;
+} OPENFILENAMEA;
+
+typedef struct tagTRACKMOUSEEVENT {
+    DWORD cbSize;
+    DWORD dwFlags;
+    HWND hwndTrack;
+    DWORD dwHoverTime;
+} TRACKMOUSEEVENT;
+
+#define MAX_PATH 260
+
+#define WM_MOUSEMOVE 0x0200
+#define WM_MOUSELEAVE 0x02A3
+
+#define TME_LEAVE 0x00000002
+
+#define MF_BYCOMMAND 0x0000
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_UNCHECKED 0x0000
+#define MF_CHECKED 0x0008
+
+#define OFN_OVERWRITEPROMPT 0x00000002
+#define OFN_HIDEREADONLY 0x00000004
+#define OFN_NOCHANGEDIR 0x00000008
+#define OFN_PATHMUSTEXIST 0x00000800
+
+#define PS_DOT 2
+#define SRCCOPY 0x00CC0020
+
+HMENU GetMenu(HWND window);
+BOOL EnableMenuItem(HMENU menu, UINT id, UINT enable);
+DWORD CheckMenuItem(HMENU menu, UINT id, UINT check);
+BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
+BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+COLORREF SetTextColor(HDC dc, COLORREF colour);
+HDC CreateCompatibleDC(HDC dc);
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
+BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_x, int source_y, DWORD rop);
+BOOL LPtoDP(HDC dc, POINT* points, int count);
 
 // The program entry; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);

@@ -19,6 +19,7 @@ const char* kind_prefix(GdiKind kind) {
         case GdiKind::Font: return "font";
         case GdiKind::Brush: return "brush";
         case GdiKind::Dc: return "dc";
+        case GdiKind::Bitmap: return "bitmap";
         case GdiKind::Free: break;
     }
     return "object";

@@ -31,7 +31,7 @@ public:
 private:
     std::vector<std::string> lines_;
     std::unordered_map<uintptr_t, std::string> labels_;
-    int next_number_[5] = {};
+    int next_number_[6] = {};
     bool open_ = true;
 };
 

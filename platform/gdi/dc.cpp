@@ -32,6 +32,7 @@ bool dc_destroy(HDC dc) {
     gdi_unselect(record->pen);
     gdi_unselect(record->font);
     gdi_unselect(record->brush);
+    gdi_unselect(record->bitmap);
     gdi_release(record->handle);
     delete record;
     return true;

@@ -21,10 +21,12 @@ struct HDC__ {
     POINT viewport_org{0, 0};
 
     POINT position{0, 0};  // the current position, logical units
+    COLORREF text_colour = 0;
 
     uintptr_t pen = 0;
     uintptr_t font = 0;
     uintptr_t brush = 0;
+    uintptr_t bitmap = 0;  // a memory context's bitmap; 0 for other contexts
 
     // The selected font as the backend realised it for the current mapping;
     // stale after a new font or a mapping change.

@@ -3,6 +3,8 @@
 // only device units: a line, a text cell, a font to realise, a page.
 #pragma once
 
+#include <memory>
+
 #include "platform/win32.h"
 
 class CallLog;
@@ -24,6 +26,11 @@ struct DeviceFontMetrics {
     int internal_leading;
     int ave_char_width;
     int max_char_width;
+};
+
+// The pixels of a bitmap, made by a device for contexts compatible with it.
+struct BitmapSurface {
+    virtual ~BitmapSurface() = default;
 };
 
 // GetDeviceCaps indices a backend answers besides LOGPIXELSX/Y.
@@ -49,6 +56,31 @@ public:
     virtual int start_page() = 0;
     virtual int end_page() = 0;
     virtual int end_doc() = 0;
+
+    // A rectangle filled with one colour, device units.
+    virtual void fill(const RECT& area, COLORREF colour) { (void)area, (void)colour; }
+    // The colour text() draws in from now on (black at first).
+    virtual void set_text_colour(COLORREF colour) { (void)colour; }
+
+    // Memory contexts. A device that has none answers null: a backend for a
+    // context compatible with this one, drawing into the bitmap selected.
+    virtual std::unique_ptr<DcBackend> create_compatible() { return nullptr; }
+    virtual std::shared_ptr<BitmapSurface> create_bitmap(int width, int height) {
+        (void)width, (void)height;
+        return nullptr;
+    }
+    // Draws from now on into `surface` (null: into nothing); false when the
+    // surface is not of this device.
+    virtual bool select_bitmap(const std::shared_ptr<BitmapSurface>& surface) {
+        (void)surface;
+        return false;
+    }
+    // Copies `size` pixels from `source` at `from` to `at`; false when the
+    // source is not a context this device can read.
+    virtual bool copy_from(DcBackend& source, POINT from, POINT at, SIZE size) {
+        (void)source, (void)from, (void)at, (void)size;
+        return false;
+    }
 
     // The recorder's transcript; other backends keep none.
     virtual CallLog* call_log() { return nullptr; }

@@ -41,6 +41,19 @@ POINT dc_to_device(const HDC__& dc, int x, int y) {
             clamp_int(int64_t{mul_div_round(dy, dc.viewport_ext.cy, dc.window_ext.cy)} + dc.viewport_org.y)};
 }
 
+namespace {
+
+BOOL convert_points(HDC dc, POINT* points, int count, POINT (*convert)(const HDC__&, int, int)) {
+    const HDC__* record = dc_lookup(dc);
+    if (!record || (count > 0 && !points) || count < 0) return FALSE;
+    for (int i = 0; i < count; ++i) points[i] = convert(*record, points[i].x, points[i].y);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL LPtoDP(HDC dc, POINT* points, int count) { return convert_points(dc, points, count, dc_to_device); }
+
 int dc_length_to_device_x(const HDC__& dc, int length) {
     if (!scaled(dc)) return length;
     return mul_div_round(length, std::llabs(dc.viewport_ext.cx), std::llabs(dc.window_ext.cx));

@@ -47,6 +47,7 @@ struct StockObjects {
     uintptr_t black_pen;
     uintptr_t system_font;
     uintptr_t device_default_font;
+    uintptr_t default_bitmap;  // what a new memory context holds: no pixels
 };
 
 uintptr_t make_stock_font(const char* face) {
@@ -71,6 +72,9 @@ const StockObjects& stock() {
         slot->pen = {PS_SOLID, 0, RGB(0, 0, 0)};
         s.system_font = make_stock_font("System");
         s.device_default_font = make_stock_font("Device Default");
+        s.default_bitmap = gdi_allocate(GdiKind::Bitmap, &slot);
+        slot->stock = true;
+        slot->bitmap = {1, 1, nullptr};
         return s;
     }();
     return objects;
@@ -105,6 +109,7 @@ void gdi_release(uintptr_t handle) {
     const auto index = static_cast<uint32_t>(slot - t.slots.data());
     slot->kind = GdiKind::Free;
     slot->dc = nullptr;
+    slot->bitmap = {};
     slot->next_free = t.free_head;
     t.free_head = index;
 }
@@ -133,6 +138,8 @@ uintptr_t gdi_stock_handle(int object) {
     }
 }
 
+uintptr_t gdi_default_bitmap() { return stock().default_bitmap; }
+
 const char* gdi_stock_name(uintptr_t handle) {
     const StockObjects& s = stock();
     if (handle == 0) return nullptr;
@@ -140,6 +147,7 @@ const char* gdi_stock_name(uintptr_t handle) {
     if (handle == s.black_pen) return "BLACK_PEN";
     if (handle == s.system_font) return "SYSTEM_FONT";
     if (handle == s.device_default_font) return "DEVICE_DEFAULT_FONT";
+    if (handle == s.default_bitmap) return "DEFAULT_BITMAP";
     return nullptr;
 }
 

@@ -9,10 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/win32.h"
 
-enum class GdiKind : uint8_t { Free = 0, Pen = 1, Font = 2, Brush = 3, Dc = 4 };
+enum class GdiKind : uint8_t { Free = 0, Pen = 1, Font = 2, Brush = 3, Dc = 4, Bitmap = 5 };
+
+struct BitmapSurface;
 
 struct HPEN__ {
     int style;
@@ -40,6 +43,14 @@ struct HBRUSH__ {
     COLORREF colour;
 };
 
+// A bitmap's pixels live with the device that made them; the slot shares
+// them with the memory context it is selected into.
+struct HBITMAP__ {
+    int width;
+    int height;
+    std::shared_ptr<BitmapSurface> surface;
+};
+
 struct GdiSlot {
     uint32_t generation = 0;
     GdiKind kind = GdiKind::Free;
@@ -49,6 +60,7 @@ struct GdiSlot {
     HPEN__ pen{};
     HFONT__ font{};
     HBRUSH__ brush{};
+    HBITMAP__ bitmap{};
     HDC__* dc = nullptr;
 };
 
@@ -71,6 +83,8 @@ int gdi_live_object_count();
 
 // The stock objects, made once on first use.
 uintptr_t gdi_stock_handle(int object);
+// The bitmap a memory context holds before the program selects its own.
+uintptr_t gdi_default_bitmap();
 // The stock object's name ("BLACK_PEN"), or null for any other handle.
 const char* gdi_stock_name(uintptr_t handle);
 

@@ -14,7 +14,7 @@ HGDIOBJ GetStockObject(int object) {
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
     uintptr_t handle = 0;
-    if (style == PS_SOLID) {
+    if (style == PS_SOLID || style == PS_DOT) {
         GdiSlot* slot = nullptr;
         handle = gdi_allocate(GdiKind::Pen, &slot);
         slot->pen = {style, std::abs(width), colour & 0x00ffffff};
@@ -63,6 +63,16 @@ uintptr_t swap_selection(uintptr_t& selected, uintptr_t object, GdiSlot& slot) {
     return previous;
 }
 
+// Only a memory context takes a bitmap, and a bitmap is in one context at a
+// time, as on Windows.
+uintptr_t select_bitmap(HDC__& dc, uintptr_t object, GdiSlot& slot) {
+    if (dc.bitmap == 0) return 0;
+    if (dc.bitmap == object) return object;
+    if (slot.selected_count > 0 && !slot.stock) return 0;
+    if (!dc.backend->select_bitmap(slot.bitmap.surface)) return 0;
+    return swap_selection(dc.bitmap, object, slot);
+}
+
 uintptr_t select_into(HDC__& dc, uintptr_t object) {
     GdiKind kind;
     GdiSlot* slot = gdi_lookup_any(object, &kind);
@@ -75,6 +85,7 @@ uintptr_t select_into(HDC__& dc, uintptr_t object) {
             if (previous != object) dc.font_realized = false;
             return previous;
         }
+        case GdiKind::Bitmap: return select_bitmap(dc, object, *slot);
         case GdiKind::Dc:
         case GdiKind::Free: break;
     }

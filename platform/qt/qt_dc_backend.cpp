@@ -4,7 +4,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -68,6 +70,7 @@ QFont qt_font_for_cell(const DeviceFont& font, DeviceFontMetrics* metrics) {
 QtPainterBackend::QtPainterBackend(QPainter* painter, int dpi_x, int dpi_y)
     : painter_(painter), dpi_x_(dpi_x), dpi_y_(dpi_y) {
     batch_.reserve(4096);
+    runs_.reserve(4096);
 }
 
 QtPainterBackend::~QtPainterBackend() = default;
@@ -76,6 +79,19 @@ void QtPainterBackend::prepare_painter() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setBrush(Qt::NoBrush);
     painter_pen_known_ = false;
+    // Pixels outside the device are never laid down, however far a line
+    // reaches; a painter that cannot be inverted gets none at all. The
+    // bounds may be generous: a device's size is in its own pixels or in
+    // those of the painter, depending on its kind.
+    const QPaintDevice* device = painter_->device();
+    bounds_ = QRect();
+    bool invertible = false;
+    const QTransform inverse = painter_->worldTransform().inverted(&invertible);
+    if (device && invertible) {
+        const int ratio = static_cast<int>(std::ceil(std::max(1.0, device->devicePixelRatio())));
+        const QRectF area(0, 0, static_cast<qreal>(device->width()) * ratio, static_cast<qreal>(device->height()) * ratio);
+        bounds_ = inverse.mapRect(area).toAlignedRect();
+    }
 }
 
 int QtPainterBackend::device_caps(int index) const {
@@ -99,9 +115,9 @@ DeviceFontMetrics QtPainterBackend::select_font(const DeviceFont& font) {
 
 // Cosmetic: the width is already in device pixels. A square cap paints
 // both ends of a one-pixel line; line() has already cut off the last pixel.
-const QPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
+const QtPainterBackend::CachedPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
     for (const CachedPen& cached : pens_) {
-        if (cached.colour == colour && cached.width == width) return cached.pen;
+        if (cached.colour == colour && cached.width == width) return cached;
     }
     CachedPen& slot = pens_[next_pen_slot_];
     next_pen_slot_ = (next_pen_slot_ + 1) % kPenCacheSize;
@@ -112,7 +128,8 @@ const QPen& QtPainterBackend::pen_for(COLORREF colour, int width) {
     slot.pen.setWidth(width <= 1 ? 0 : width);
     slot.pen.setCapStyle(width <= 1 ? Qt::SquareCap : Qt::RoundCap);
     slot.pen.setJoinStyle(Qt::RoundJoin);
-    return slot.pen;
+    slot.brush = QBrush(colour_of(colour));
+    return slot;
 }
 
 void QtPainterBackend::use_pen(COLORREF colour, int width) {
@@ -120,7 +137,9 @@ void QtPainterBackend::use_pen(COLORREF colour, int width) {
     flush();
     batch_colour_ = colour;
     batch_width_ = width;
-    painter_->setPen(pen_for(colour, width));
+    const CachedPen& cached = pen_for(colour, width);
+    painter_->setPen(cached.pen);
+    runs_brush_ = &cached.brush;
     painter_pen_known_ = true;
 }
 
@@ -139,11 +158,74 @@ static QPoint one_step_short(POINT from, POINT to) {
     return QPoint(static_cast<int>(from.x + scaled(dx)), static_cast<int>(from.y + scaled(dy)));
 }
 
+// GDI's pixels for a one-pixel line: one pixel per step along the major
+// axis, from the start up to but not including the end, each on the minor
+// coordinate nearest the true line. Where the line passes exactly halfway
+// between two pixels GDI takes the one whose diamond holds the crossing
+// (diamonds own their left and bottom corners): the upper one on a mostly
+// horizontal line, the right one on a mostly vertical line, whichever way
+// the line runs. Pixels of one minor coordinate leave as one run.
+void QtPainterBackend::add_pixel_runs(POINT from, POINT to) {
+    const long long dx = static_cast<long long>(to.x) - from.x;
+    const long long dy = static_cast<long long>(to.y) - from.y;
+    const bool x_major = std::llabs(dx) >= std::llabs(dy);
+    const long long n = x_major ? std::llabs(dx) : std::llabs(dy);  // steps, one pixel each
+    const long long m = x_major ? std::llabs(dy) : std::llabs(dx);
+    const long long major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
+    const long long minor_step = (x_major ? dy : dx) < 0 ? -1 : 1;
+    const long long major0 = x_major ? from.x : from.y;
+    const long long minor0 = x_major ? from.y : from.x;
+    const long long major_low = x_major ? bounds_.left() : bounds_.top();
+    const long long major_high = x_major ? bounds_.right() : bounds_.bottom();
+    const long long minor_low = x_major ? bounds_.top() : bounds_.left();
+    const long long minor_high = x_major ? bounds_.bottom() : bounds_.right();
+
+    // The steps whose pixels fall inside the bounds along the major axis.
+    long long first = major_step > 0 ? major_low - major0 : major0 - major_high;
+    long long last = major_step > 0 ? major_high - major0 : major0 - major_low;
+    first = std::max(first, 0LL);
+    last = std::min(last, n - 1);
+    if (first > last) return;
+
+    // Pixel i sits k(i) = floor((2 m i + n - bias) / 2n) minor steps away:
+    // rounded to nearest, halves down with bias 1 and up with bias 0.
+    const long long bias = x_major == (minor_step > 0) ? 1 : 0;
+    const long long two_n = 2 * n;
+    long long minor = minor0;
+    long long remainder = n - bias;
+    if (first > 0) {  // the line starts outside the bounds
+        const __int128 start = static_cast<__int128>(2 * m) * first + n - bias;
+        minor += minor_step * static_cast<long long>(start / two_n);
+        remainder = static_cast<long long>(start % two_n);
+    }
+    auto add_run = [&](long long run_first, long long run_last) {
+        if (minor < minor_low || minor > minor_high) return;
+        const long long a = major0 + major_step * run_first;
+        const long long b = major0 + major_step * run_last;
+        const int low = static_cast<int>(std::min(a, b));
+        const int length = static_cast<int>(std::llabs(b - a) + 1);
+        const int at = static_cast<int>(minor);
+        runs_.push_back(x_major ? QRect(low, at, length, 1) : QRect(at, low, 1, length));
+    };
+    long long run_first = first;
+    for (long long i = first + 1; i <= last; ++i) {
+        remainder += 2 * m;
+        if (remainder < two_n) continue;
+        remainder -= two_n;
+        add_run(run_first, i - 1);
+        minor += minor_step;
+        run_first = i;
+    }
+    add_run(run_first, last);
+}
+
 void QtPainterBackend::line(POINT from, POINT to, COLORREF colour, int width) {
     if (!painter_->isActive()) return;
     if (from.x == to.x && from.y == to.y) return;  // nothing: its only pixel is the end point
     use_pen(colour, width);
-    if (width <= 1) {
+    if (width <= 1 && pixel_lines_) {
+        add_pixel_runs(from, to);
+    } else if (width <= 1) {
         batch_.emplace_back(QPoint(from.x, from.y), one_step_short(from, to));
     } else {
         batch_.emplace_back(from.x, from.y, to.x, to.y);
@@ -151,9 +233,18 @@ void QtPainterBackend::line(POINT from, POINT to, COLORREF colour, int width) {
 }
 
 void QtPainterBackend::flush() {
-    if (batch_.empty()) return;
-    if (painter_->isActive()) painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    if (batch_.empty() && runs_.empty()) return;
+    if (painter_->isActive() && !runs_.empty()) {
+        // Filled rectangles without an outline: exactly the run's pixels.
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(*runs_brush_);
+        painter_->drawRects(runs_.data(), static_cast<int>(runs_.size()));
+        painter_->setBrush(Qt::NoBrush);
+        painter_pen_known_ = false;
+    }
+    if (painter_->isActive() && !batch_.empty()) painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
+    runs_.clear();
 }
 
 void QtPainterBackend::text(POINT at, const char16_t* text, int length) {
@@ -163,7 +254,7 @@ void QtPainterBackend::text(POINT at, const char16_t* text, int length) {
     painter_->setFont(font_);
     const int width = QFontMetrics(font_).horizontalAdvance(string);
     painter_->fillRect(at.x, at.y, width, font_cell_, Qt::white);
-    painter_->setPen(Qt::black);
+    painter_->setPen(colour_of(text_colour_));
     painter_pen_known_ = false;
     painter_->drawText(at.x, at.y + font_ascent_, string);
 }

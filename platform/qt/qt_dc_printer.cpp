@@ -13,7 +13,11 @@ namespace {
 class PrinterBackend final : public QtPainterBackend {
 public:
     explicit PrinterBackend(QPrinter* printer)
-        : QtPainterBackend(&painter_storage_, printer->logicalDpiX(), printer->logicalDpiY()), printer_(printer) {}
+        : QtPainterBackend(&painter_storage_, printer->logicalDpiX(), printer->logicalDpiY()), printer_(printer) {
+        // A page keeps its lines as lines: a PDF scales them, a printer's
+        // own resolution makes its pixels.
+        pixel_lines_ = false;
+    }
 
     // A context deleted in the middle of a document abandons the job, as
     // DeleteDC does without EndDoc.

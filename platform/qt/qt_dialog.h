@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/qt/qt_window.h"
 #include "platform/rc/resources.h"
@@ -23,6 +24,7 @@ struct DialogWindow : HWND__ {
     bool ended = false;           // EndDialog was called
     INT_PTR result = 0;           // what EndDialog was given
     QEventLoop* modal_loop = nullptr;  // running while the dialog is shown
+    std::map<int, std::unique_ptr<HWND__>> control_handles;  // GetDlgItem's handles, made on demand
 };
 
 // The font of every dialog: the layer's system font, a sans font whose cell

@@ -24,8 +24,12 @@ void set_state(QAction* action, const rc::MenuItem& item) {
 QAction* command_action(const rc::MenuItem& item, HWND window, QObject* parent) {
     auto* action = new QAction(QString::fromLatin1(item.text), parent);
     int id = item.id;
-    QObject::connect(action, &QAction::triggered,
-                     [window, id] { qt_post_message(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
+    action->setData(id);  // CheckMenuItem and EnableMenuItem find items by id
+    QObject::connect(action, &QAction::triggered, [window, id, action](bool checked) {
+        // Only CheckMenuItem sets a check mark; choosing the item does not.
+        if (action->isCheckable()) action->setChecked(!checked);
+        qt_post_message(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    });
     set_state(action, item);
     return action;
 }

@@ -62,7 +62,14 @@ void qt_post_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam, Qt
         QPoint at = QCursor::pos();
         msg.pt = {at.x(), at.y()};
     }
-    queue().messages.push_back({msg, modifiers, text});
+    // As on Windows, pointer motion not yet taken is one message: the latest.
+    auto& messages = queue().messages;
+    if (message == WM_MOUSEMOVE && !messages.empty() && messages.back().message.message == WM_MOUSEMOVE &&
+        messages.back().message.hwnd == window) {
+        messages.back() = {msg, modifiers, text};
+        return;
+    }
+    messages.push_back({msg, modifiers, text});
 }
 
 bool qt_take_message(MSG* message) {

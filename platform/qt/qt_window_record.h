@@ -24,6 +24,13 @@ struct WindowClass {
     std::string menu_name;
 };
 
+struct QtWindow;
+
+// GetMenu's handle: the menu bar of one window.
+struct HMENU__ {
+    QtWindow* window = nullptr;
+};
+
 struct QtWindow : HWND__ {
     const WindowClass* window_class = nullptr;
     QMainWindow* frame = nullptr;  // also `widget`
@@ -35,6 +42,8 @@ struct QtWindow : HWND__ {
     bool in_paint_event = false;  // Qt's paint event is running for the client area
     QRect update_rect;            // what that paint event asks for
     QImage offscreen;             // where a paint outside a paint event goes
+    HMENU__ menu{this};           // what GetMenu hands out
+    bool track_leave = false;     // TrackMouseEvent asked for WM_MOUSELEAVE
 };
 
 // The record of one of this layer's windows; null for another kind of HWND

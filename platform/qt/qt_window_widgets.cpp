@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <cstdlib>
 
@@ -33,6 +34,7 @@ ClientArea::ClientArea(QtWindow* window, QWidget* parent) : QWidget(parent), win
     // The window procedure paints every pixel through BeginPaint, which
     // erases first; Qt need not fill the background as well.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // WM_MOUSEMOVE with no button held as well
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
@@ -62,6 +64,20 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     unsigned character = text.size() == 1 && text[0].unicode() < 0x80 ? text[0].unicode() : 0;
     UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
     qt_post_message(window_, message, key, key_lparam(event), event->modifiers(), character);
+}
+
+// The pointer in client coordinates, x in the low and y in the high word.
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const LPARAM lparam = static_cast<LPARAM>(static_cast<WORD>(at.x()) | (static_cast<DWORD>(static_cast<WORD>(at.y())) << 16));
+    qt_post_message(window_, WM_MOUSEMOVE, 0, lparam, event->modifiers());
+}
+
+void ClientArea::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!window_->track_leave) return;
+    window_->track_leave = false;  // one WM_MOUSELEAVE per TrackMouseEvent
+    qt_post_message(window_, WM_MOUSELEAVE, 0, 0);
 }
 
 WindowFrame::WindowFrame(QtWindow* window) : window_(window) {}

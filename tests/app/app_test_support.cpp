@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/run_history.h"
 #include "app/startup.h"
+#include "app/view_options.h"
+#include "chart/compared_run.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_message.h"
@@ -83,6 +86,9 @@ void init_program_state() {
 }
 
 void reset_program_state() {
+    forget_runs();
+    reset_view_options();
+    compared_run = {};
     model_parameters = kDefaultParameters;
     chart_scale = kDefaultChartScale;
     qt_clear_messages();

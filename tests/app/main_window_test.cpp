@@ -115,7 +115,8 @@ TEST_F(MainWindowTest, KeysBecomeCommandsThroughTheAcceleratorTable) {
         {Qt::Key_S, Qt::ControlModifier, 114}, {Qt::Key_F1, Qt::NoModifier, 107},
         {Qt::Key_N, Qt::NoModifier, 0},        {Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier, 0},
         {Qt::Key_Q, Qt::AltModifier, 0},       {Qt::Key_F1, Qt::ControlModifier, 0},
-        {Qt::Key_Q, Qt::ControlModifier, 0},
+        {Qt::Key_Q, Qt::ControlModifier, 0},   {Qt::Key_E, Qt::ControlModifier, 115},
+        {Qt::Key_K, Qt::ControlModifier, 116},
     };
     QWidget* client = qt_window_record(window)->client;
     for (const KeyCase& c : cases) {
@@ -205,6 +206,7 @@ TEST_F(MainWindowTest, F1AndTheHelpItemShowTheSameMessage) {
 }
 
 TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
+    command(IDM_CALCULATE);  // after a run no item is greyed
     QMenuBar* bar = qt_window_record(window)->frame->menuBar();
     std::vector<std::pair<QString, int>> seen;
     std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
@@ -229,9 +231,10 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
     visit(qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner))->actions());
     const std::vector<std::pair<QString, int>> expected = {
         {"&File", 0},           {"&Print", 104},         {"p&Rinter setup", 105}, {"-", 0},
-        {"e&Xit", 106},         {"&No intervention", 0}, {"&Calculate", 108},     {"&Main parameters", 110},
-        {"&Intervention", 0},   {"&One-time    ", 111},  {"&Intermittent", 112},  {"&Main parameters", 110},
-        {"&Scale", 114},        {"&Help", 107},
+        {"Save data &as...", 115}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
+        {"&Main parameters", 110}, {"&Intervention", 0}, {"&One-time    ", 111},  {"&Intermittent", 112},
+        {"&Main parameters", 110}, {"&Scale", 114},      {"&View", 0},  {"&Compare with previous run", 116},
+        {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);
 }

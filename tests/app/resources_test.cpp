@@ -48,14 +48,19 @@ TEST(ProgramResources, MenuBarAndPopupsAsStored) {
                                {"&No intervention", 0, 0x10},
                                {"&Intervention", 0, 0x10},
                                {"&Scale", 114, 0},
+                               {"&View", 0, 0x10},
                                {"&Help", 107, 0x4080}});
     // A separator is stored as an empty item with id 0.
-    expect_items(menu->items[0].children,
-                 {{"&Print", 104, 0}, {"p&Rinter setup", 105, 0}, {"", 0, 0}, {"e&Xit", 106, 0x80}});
+    expect_items(menu->items[0].children, {{"&Print", 104, 0},
+                                           {"p&Rinter setup", 105, 0},
+                                           {"", 0, 0},
+                                           {"Save data &as...", 115, 0},
+                                           {"e&Xit", 106, 0x80}});
     expect_items(menu->items[1].children, {{"&Calculate", 108, 0}, {"&Main parameters", 110, 0x80}});
     expect_items(menu->items[2].children,
                  {{"&One-time    ", 111, 0}, {"&Intermittent", 112, 0}, {"&Main parameters", 110, 0x80}});
-    for (size_t i = 3; i < menu->items.size(); ++i) EXPECT_TRUE(menu->items[i].children.empty());
+    expect_items(menu->items[4].children, {{"&Compare with previous run", 116, 0x80}});
+    for (size_t i : {3, 5}) EXPECT_TRUE(menu->items[i].children.empty());
 }
 
 TEST(ProgramResources, AcceleratorTableInStoredOrder) {
@@ -69,7 +74,7 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
     const std::vector<Row> expected = {{0x50, 104, 0x09}, {0x52, 105, 0x09}, {0x58, 106, 0x09},
                                        {0x4E, 108, 0x09}, {0x43, 108, 0x09}, {0x4D, 110, 0x09},
                                        {0x4F, 111, 0x09}, {0x49, 112, 0x09}, {0x53, 114, 0x09},
-                                       {0x70, 107, 0x81}};
+                                       {0x45, 115, 0x09}, {0x4B, 116, 0x09}, {0x70, 107, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);

@@ -91,16 +91,30 @@ TEST_F(DialogFields, ReadsTheLeadingNumberOrRefuses) {
     }
 }
 
-TEST_F(DialogFields, NotANumberAndInfinityAreTakenAsTypedAndShownBack) {
-    double setting = 0;
-    SetDlgItemTextA(dialog_, kField, "nan");
-    ASSERT_TRUE(read_field(dialog_, kField, &setting));
-    EXPECT_TRUE(std::isnan(setting));
-    EXPECT_EQ(shown(setting, "%6.2f"), "   nan");
-    SetDlgItemTextA(dialog_, kField, "-inf");
-    ASSERT_TRUE(read_field(dialog_, kField, &setting));
-    EXPECT_EQ(setting, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(shown(setting, "%12.5g"), "        -inf");
+// A value set some other way is shown as it is; typed back, it is refused
+// and the setting keeps its value.
+TEST_F(DialogFields, NotANumberAndInfinityAreShownButRefused) {
+    const struct {
+        double value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "%6.2f", "   nan"},
+        {-std::numeric_limits<double>::infinity(), "%12.5g", "        -inf"},
+        {std::numeric_limits<double>::infinity(), "%7.2f", "    inf"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(shown(c.value, c.format), c.text);
+        double setting = -7;
+        EXPECT_FALSE(read_field(dialog_, kField, &setting)) << c.text;
+        EXPECT_EQ(setting, -7) << c.text;
+    }
+    for (const char* text : {"1e400", "-1E999", "NAN(1)", "infinity"}) {
+        SetDlgItemTextA(dialog_, kField, text);
+        double setting = -7;
+        EXPECT_FALSE(read_field(dialog_, kField, &setting)) << text;
+        EXPECT_EQ(setting, -7) << text;
+    }
 }
 
 // Text longer than the buffer is cut to 63 characters before it is parsed.

@@ -213,21 +213,22 @@ void draw_chart_on_image() {
     qt_dc_destroy(dc);
 }
 
-// Whatever the user types, the step count stays within its limits, and the
-// run and the chart that follow return with the values stored as typed.
+// Whatever the user types, the step count stays within its limits; and
+// settings no dialog takes (infinite or undefined numbers, set some other
+// way) still give a run and a chart that return.
 TEST_F(DialogTest, ImpossibleNumbersLeaveASaneStepCountAndARunAndChartThatReturn) {
     const struct {
         const char* t_max;
         int32_t steps;
-    } cases[] = {{"1e30", 40000}, {"-1e30", 0}, {"inf", 40000}, {"-inf", 0}, {"-3", -12}};
+    } cases[] = {{"1e30", 40000}, {"-1e30", 0}, {"1e308", 40000}, {"-1e308", 0}, {"-3", -12}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t_max);
         model_parameters = kDefaultParameters;
-        ASSERT_EQ(confirm(edit_main_parameters, {{205, "nan"}, {206, "inf"}, {208, c.t_max}, {212, "nan"}}), 0);
+        ASSERT_EQ(confirm(edit_main_parameters, {{208, c.t_max}}), 0);
         EXPECT_EQ(model_parameters.step_count, c.steps);
-        EXPECT_TRUE(std::isnan(model_parameters.r0));
-        EXPECT_TRUE(std::isinf(model_parameters.latent_period));
-        EXPECT_TRUE(std::isnan(model_parameters.initial_state.I));
+        model_parameters.r0 = std::nan("");
+        model_parameters.latent_period = INFINITY;
+        model_parameters.initial_state.I = std::nan("");
         model_parameters.mode = NoIntervention;
         EXPECT_EQ(run_simulation(NoIntervention), 0);
         EXPECT_EQ(read_lines(temp_dat()).size(), 4u + std::max(0, c.steps));

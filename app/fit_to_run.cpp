@@ -1,0 +1,17 @@
+#include "app/fit_to_run.h"
+
+#include <string>
+
+#include "chart/fit_scale.h"
+#include "dialogs/settings_by_name.h"
+#include "model/shortest_text.h"
+
+void fit_chart_to_run(HWND window) {
+    if (model_parameters.mode < 0) return;
+    const ChartScale fitted = fitted_scale();
+    const std::string xmin = shortest_text(fitted.xmin), xmax = shortest_text(fitted.xmax),
+                      ymin = shortest_text(fitted.ymin), ymax = shortest_text(fitted.ymax);
+    const NamedSetting typed[] = {{"xmin", xmin}, {"xmax", xmax}, {"ymin", ymin}, {"ymax", ymax}};
+    std::string refused;
+    if (apply_named_settings(typed, &refused)) InvalidateRect(window, nullptr, TRUE);
+}

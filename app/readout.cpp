@@ -1,0 +1,157 @@
+#include "app/readout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/kept_chart.h"
+#include "app/run_history.h"
+#include "chart/chart.h"
+#include "model/run.h"
+
+namespace {
+
+struct Readout {
+    int row = -1;        // -1: nothing shown
+    POINT pointer{};     // where the box goes
+    bool tracking = false;  // TrackMouseEvent asked for the leave message
+};
+
+Readout readout;
+
+constexpr int kBoxGap = 10;         // pixels between the line, the pointer and the box
+constexpr int kBoxPadding = 4;
+constexpr COLORREF kLineColour = RGB(96, 96, 96);
+constexpr int kFontHeight = 16;
+
+// The nearest step of the current run to a client point, or -1 outside the
+// frame or when the axis gives no time there.
+int row_at(int x, int y) {
+    RECT frame;
+    if (!current_run.made || model_parameters.mode < 0 || !kept_chart_frame(&frame)) return -1;
+    if (x < frame.left || x > frame.right || y < frame.top || y > frame.bottom || frame.right <= frame.left)
+        return -1;
+    const double share = static_cast<double>(x - frame.left) / (frame.right - frame.left);
+    const double day = chart_scale.xmin + share * (chart_scale.xmax - chart_scale.xmin);
+    const double dt = current_run.settings.dt;
+    const double step = day / dt;
+    if (!std::isfinite(step)) return -1;
+    const int last = std::clamp(current_run.settings.step_count, 0, kMaxSteps);
+    return static_cast<int>(std::clamp(std::llround(std::clamp(step, -1.0, last + 1.0)), 0LL, static_cast<long long>(last)));
+}
+
+void set_readout(HWND window, int row, POINT pointer) {
+    const bool moved_box = row >= 0 && (pointer.x != readout.pointer.x || pointer.y != readout.pointer.y);
+    if (row == readout.row && !moved_box) return;
+    readout.row = row;
+    readout.pointer = pointer;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// The client x of the row's step, or no line when the step is no
+// coordinate or lies outside the frame.
+bool line_x(int row, const RECT& frame, int* x) {
+    const int logical = to_logical_x(row * current_run.settings.dt);
+    if (logical < 0 || logical > plot_frame.plot_width) return false;
+    *x = frame.left + static_cast<int>(std::lround(static_cast<double>(logical) * (frame.right - frame.left) /
+                                                   plot_frame.plot_width));
+    return true;
+}
+
+void draw_line(HDC dc, int x, const RECT& frame) {
+    HPEN pen = CreatePen(PS_SOLID, 0, kLineColour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x, frame.top, nullptr);
+    LineTo(dc, x, frame.bottom + 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
+void draw_border(HDC dc, const RECT& box) {
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    MoveToEx(dc, box.left, box.top, nullptr);
+    LineTo(dc, box.right - 1, box.top);
+    LineTo(dc, box.right - 1, box.bottom - 1);
+    LineTo(dc, box.left, box.bottom - 1);
+    LineTo(dc, box.left, box.top);
+    SelectObject(dc, old);
+}
+
+// Beside the line, on the side with room, below the pointer, inside the
+// client area as far as it goes.
+RECT place_box(int anchor_x, int width, int height, const RECT& client) {
+    int left = anchor_x + kBoxGap;
+    if (left + width > client.right) left = anchor_x - kBoxGap - width;
+    left = std::max(left, static_cast<int>(client.left));
+    int top = std::min(readout.pointer.y + kBoxGap, static_cast<int>(client.bottom) - height);
+    top = std::max(top, static_cast<int>(client.top));
+    return {left, top, left + width, top + height};
+}
+
+}  // namespace
+
+std::vector<std::string> readout_lines(int row) {
+    const double* values = result_table.rows[row];
+    const double day = row * current_run.settings.dt;
+    const struct {
+        const char* label;
+        double value;
+    } fields[] = {{"Day", day},           {"S", values[0]}, {"E", values[1]},
+                  {"I", values[2]},       {"R", values[3]}, {"Daily infected", values[4]}};
+    std::vector<std::string> lines;
+    for (const auto& field : fields) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%-14s %10.2f", field.label, field.value);
+        lines.emplace_back(text);
+    }
+    return lines;
+}
+
+int readout_row() { return readout.row; }
+
+void readout_pointer_moved(HWND window, int x, int y) {
+    if (!readout.tracking) {
+        TRACKMOUSEEVENT track{};
+        track.cbSize = sizeof track;
+        track.dwFlags = TME_LEAVE;
+        track.hwndTrack = window;
+        readout.tracking = TrackMouseEvent(&track) != FALSE;
+    }
+    set_readout(window, row_at(x, y), POINT{x, y});
+}
+
+void readout_pointer_left(HWND window) {
+    readout.tracking = false;
+    set_readout(window, -1, readout.pointer);
+}
+
+void draw_readout(HDC dc, const RECT& client) {
+    RECT frame;
+    if (readout.row < 0 || !kept_chart_frame(&frame)) return;
+    int x = readout.pointer.x;
+    if (line_x(readout.row, frame, &x)) draw_line(dc, x, frame);
+
+    HFONT font = CreateFontA(kFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);
+    HGDIOBJ old_font = SelectObject(dc, font);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    const std::vector<std::string> lines = readout_lines(readout.row);
+    size_t longest = 0;
+    for (const std::string& line : lines) longest = std::max(longest, line.size());
+    const int width = static_cast<int>(longest) * metrics.tmAveCharWidth + 2 * kBoxPadding;
+    const int height = static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding;
+    const RECT box = place_box(x, width, height, client);
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    draw_border(dc, box);
+    // The day in black, then the series in their chart colours.
+    const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) SetTextColor(dc, series_styles[i - 1].colour);
+        TextOutA(dc, box.left + kBoxPadding, box.top + kBoxPadding + static_cast<int>(i) * metrics.tmHeight,
+                 lines[i].c_str(), static_cast<int>(lines[i].size()));
+    }
+    SetTextColor(dc, old_colour);
+    SelectObject(dc, old_font);
+    DeleteObject(font);
+}

@@ -1,0 +1,23 @@
+// The values under the mouse: while the pointer is inside the plot frame, a
+// thin vertical line at the nearest step and a box with that row's day, S,
+// E, I, R and daily infected. Drawn over the copy of the kept chart, on the
+// window only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win32.h"
+
+// WM_MOUSEMOVE at a client point; WM_MOUSELEAVE.
+void readout_pointer_moved(HWND window, int x, int y);
+void readout_pointer_left(HWND window);
+
+// Draws the readout, if one is shown, on the paint context (pixels).
+void draw_readout(HDC dc, const RECT& client);
+
+// The row the readout shows, or -1.
+int readout_row();
+
+// The box's lines for a row of the current run, as printf writes them.
+std::vector<std::string> readout_lines(int row);

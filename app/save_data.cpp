@@ -1,0 +1,70 @@
+#include "app/save_data.h"
+
+#include <cctype>
+
+#include "app/run_history.h"
+#include "model/replace_file.h"
+#include "model/run.h"
+#include "model/run_steps.h"
+
+namespace {
+
+struct SavedRun {
+    const ModelParameters* settings;
+    RunText text;
+};
+
+// The run is made again from the settings it was made from, into the file:
+// the same steps give the same rows, byte for byte, whatever the dialogs
+// have changed since.
+bool write_saved_run(std::FILE* file, void* context) {
+    const SavedRun& run = *static_cast<const SavedRun*>(context);
+    const ModelParameters today = model_parameters;
+    model_parameters = *run.settings;
+    start_run();
+    const bool written = write_run(run.settings->mode, file, run.text);
+    model_parameters = today;
+    return written;
+}
+
+constexpr char kFilter[] = "Data files (*.dat)\0*.dat\0CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0";
+
+}  // namespace
+
+bool names_csv(const std::string& path) {
+    constexpr char kSuffix[] = ".csv";
+    constexpr size_t kLength = sizeof kSuffix - 1;
+    if (path.size() < kLength) return false;
+    for (size_t i = 0; i < kLength; ++i) {
+        const unsigned char c = static_cast<unsigned char>(path[path.size() - kLength + i]);
+        if (std::tolower(c) != kSuffix[i]) return false;
+    }
+    return true;
+}
+
+bool save_current_run(const std::string& path, std::string* reason) {
+    SavedRun run{&current_run.settings, names_csv(path) ? RunText::Csv : RunText::TempDat};
+    return replace_file(path, write_saved_run, &run, reason);
+}
+
+void save_data_as(HWND main_window) {
+    if (!current_run.made) return;
+    char path[MAX_PATH] = "quorvane.dat";
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = main_window;
+    dialog.lpstrFilter = kFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = path;
+    dialog.nMaxFile = sizeof path;
+    dialog.lpstrTitle = "Save data as";
+    dialog.lpstrDefExt = "dat";
+    // The working directory stays where temp.dat is written and deleted.
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameA(&dialog)) return;
+    std::string reason;
+    if (!save_current_run(path, &reason)) {
+        const std::string text = "Cannot save " + std::string(path) + ":\n" + reason;
+        MessageBoxA(main_window, text.c_str(), "Error", MB_ICONERROR);
+    }
+}

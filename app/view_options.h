@@ -1,0 +1,16 @@
+// The View menu: options that change what the chart shows, each a command
+// that toggles it and a check mark that shows it.
+#pragma once
+
+#include "platform/win32.h"
+
+// Off at start.
+extern bool compare_runs;
+
+// Whether the command id toggles a view option.
+bool is_view_option(unsigned id);
+void toggle_view_option(unsigned id);
+// Sets the menu's check marks from the options.
+void check_view_options(HMENU menu);
+// Resets every option to off.
+void reset_view_options();

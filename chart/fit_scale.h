@@ -1,0 +1,13 @@
+// The axis ranges that show a whole run: View / Fit to run.
+#pragma once
+
+#include "model/parameters.h"
+
+// The smallest of 1, 2 or 5 times a power of ten that is at least value;
+// 1 for a value of 0 or less.
+double round_up_to_1_2_5(double value);
+
+// x from 0 to the run's time span, y from 0 to the largest value the chart
+// draws of the current run (B ten times enlarged), rounded up to 1, 2 or 5
+// times a power of ten. Values that are no finite number are passed over.
+ChartScale fitted_scale();

@@ -1,0 +1,28 @@
+// The logarithmic y axis, which the user turns on in the View menu: whole
+// decades from the one at or below max(ymin, 1) to the one at or above
+// ymax, so curves spanning 1 to 100,000 persons are read at a glance.
+#pragma once
+
+#include "chart/chart_parts.h"
+
+// Off at start: the chart is then the linear one, call for call.
+extern bool log_y_axis;
+
+// The decades 10^lowest .. 10^(lowest + count) the axis covers.
+struct DecadeRange {
+    int lowest;
+    int count;  // at least 1
+};
+
+// False when ymax is no positive finite number, so there is no axis to draw.
+bool log_decades(double ymin, double ymax, DecadeRange* range);
+
+// The logical y of 10^(lowest + step) for a step in 0 .. count,
+// step * H / count in integers.
+int decade_y(int step, const DecadeRange& range, int height);
+
+// The grid's rows on a logarithmic axis: a full line at every inner decade,
+// ticks at both edges for 2 .. 9 times each decade while they stay apart.
+void draw_log_grid_rows(HDC dc, const ChartLayout& layout);
+// "1", "10", "100" ... left of the decades' lines, fewer when they crowd.
+void draw_log_labels(HDC dc, const ChartLayout& layout);

@@ -1,0 +1,139 @@
+#include "dialogs/settings_by_name.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "dialogs/dialog_fields.h"
+#include "dialogs/dialog_table.h"
+
+namespace {
+
+// In the order the dialogs are confirmed.
+const DialogTable* const kTables[] = {&main_parameters_table, &one_time_table, &intermittent_table,
+                                      &axis_scale_table};
+
+using FieldText = char[kFieldTextSize];
+
+// The fields of one dialog as texts, as between opening it and pressing OK.
+struct DialogTexts {
+    FieldText text[kMaxDialogFields];
+};
+
+void show_as_text(void* target, int index, const DialogField& field, double value) {
+    format_field(value, field.format, static_cast<DialogTexts*>(target)->text[index]);
+}
+
+const char* read_text(void* source, int index, const DialogField&, double* setting) {
+    const char* reason = nullptr;
+    parse_field(static_cast<DialogTexts*>(source)->text[index], setting, &reason);
+    return reason;
+}
+
+// Typing into a field: the buffer keeps at most kFieldTextSize - 1 characters.
+void type_text(std::string_view text, FieldText& field) {
+    const std::size_t length = std::min(text.size(), static_cast<std::size_t>(kFieldTextSize - 1));
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
+}
+
+int field_index(const DialogTable& table, std::string_view name) {
+    for (int i = 0; i < static_cast<int>(table.fields.size()); ++i)
+        if (!table.fields[i].shown_only && table.fields[i].name == name) return i;
+    return -1;
+}
+
+bool is_known(std::string_view name) {
+    return std::any_of(std::begin(kTables), std::end(kTables),
+                       [&](const DialogTable* table) { return field_index(*table, name) >= 0; });
+}
+
+std::string unknown_name_message(std::string_view name) {
+    std::string message = "unknown setting '" + std::string(name) + "'; the settings are:";
+    for (std::string_view known : setting_names()) message += " " + std::string(known);
+    return message;
+}
+
+std::string refusal_message(const DialogTable& table, const DialogTexts& texts, DialogRefusal refusal) {
+    const DialogField& field = table.fields[refusal.field];
+    return std::string(field.name) + "=" + texts.text[refusal.field] + " is refused: " + refusal.reason;
+}
+
+// Opens one dialog on the settings, types the named texts and presses OK.
+// False when nothing of the dialog was named (it is then not opened) or the OK
+// was taken; true with *error set when it was refused.
+bool confirm_with_texts(const DialogTable& table, DialogState& state, std::span<const NamedSetting> values,
+                        std::string* error) {
+    DialogTexts texts;
+    bool named = false;
+    for (const NamedSetting& value : values) named = named || field_index(table, value.name) >= 0;
+    if (!named) return false;
+    show_dialog_fields(table, state, show_as_text, &texts);
+    for (const NamedSetting& value : values) {
+        const int index = field_index(table, value.name);
+        if (index >= 0) type_text(value.text, texts.text[index]);
+    }
+    const DialogRefusal refusal = confirm_dialog_fields(table, state, read_text, &texts);
+    if (refusal.field < 0) return false;
+    *error = refusal_message(table, texts, refusal);
+    return true;
+}
+
+std::vector<std::string_view> collect_names() {
+    std::vector<std::string_view> names;
+    for (const DialogTable* table : kTables)
+        for (const DialogField& field : table->fields)
+            if (!field.shown_only) names.push_back(field.name);
+    return names;
+}
+
+}  // namespace
+
+std::span<const std::string_view> setting_names() {
+    static const std::vector<std::string_view> names = collect_names();
+    return names;
+}
+
+bool apply_named_settings_to(Settings* settings, std::span<const NamedSetting> values, std::string* error) {
+    for (const NamedSetting& value : values) {
+        if (is_known(value.name)) continue;
+        *error = unknown_name_message(value.name);
+        return false;
+    }
+    Settings edited = *settings;
+    DialogState state = {&edited.parameters, &edited.scale, 0};
+    for (const DialogTable* table : kTables)
+        if (confirm_with_texts(*table, state, values, error)) return false;
+    *settings = edited;
+    return true;
+}
+
+bool apply_named_settings(std::span<const NamedSetting> values, std::string* error) {
+    Settings settings = current_settings();
+    if (!apply_named_settings_to(&settings, values, error)) return false;
+    store_settings(settings);
+    return true;
+}
+
+bool setting_value(const Settings& settings, std::string_view name, double* value) {
+    Settings shown = settings;
+    DialogState state = {&shown.parameters, &shown.scale, 0};
+    for (const DialogTable* table : kTables) {
+        const int index = field_index(*table, name);
+        if (index < 0) continue;
+        if (table->prepare) table->prepare(state);
+        *value = *table->fields[index].setting(state);
+        return true;
+    }
+    return false;
+}
+
+bool setting_value(std::string_view name, double* value) { return setting_value(current_settings(), name, value); }
+
+Settings current_settings() { return {model_parameters, chart_scale}; }
+
+void store_settings(const Settings& settings) {
+    model_parameters = settings.parameters;
+    chart_scale = settings.scale;
+}

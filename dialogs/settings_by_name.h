@@ -1,0 +1,45 @@
+// Settings given by name and text, applied as if typed into the parameter
+// dialogs and confirmed: the command line's way to the same settings as the
+// window's. Needs no window.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/parameters.h"
+
+struct NamedSetting {
+    std::string_view name;
+    std::string_view text;
+};
+
+// Everything the four dialogs edit.
+struct Settings {
+    ModelParameters parameters;
+    ChartScale scale;
+};
+
+// Applies the texts by name as if each dialog with at least one of the names
+// were opened and confirmed once with those fields changed, in the order main
+// parameters, one-time, intermittent, axis scale. A field not named keeps the
+// text the dialog shows. Each text is read as the dialog reads a field, and
+// each OK applies the dialog's rules. Where a name appears more than once the
+// last text counts. All or nothing: on an unknown name or a refused field
+// nothing changes and *error holds a one-line message naming the culprit.
+bool apply_named_settings(std::span<const NamedSetting> values, std::string* error);
+
+// The same on a record of settings other than the program's own.
+bool apply_named_settings_to(Settings* settings, std::span<const NamedSetting> values, std::string* error);
+
+// The names, in dialog and field order.
+std::span<const std::string_view> setting_names();
+
+// The current value of a named setting as the dialog would show it before
+// formatting (tmax: step_count * dt). False for an unknown name.
+bool setting_value(const Settings& settings, std::string_view name, double* value);
+bool setting_value(std::string_view name, double* value);
+
+// The program's own settings, and storing a record back into them.
+Settings current_settings();
+void store_settings(const Settings& settings);

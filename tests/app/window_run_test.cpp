@@ -1,0 +1,64 @@
+// A run command when temp.dat cannot be written: the chart still shows the
+// whole run, and one message box says why, naming the file.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "app/commands.h"
+#include "app/main_window.h"
+#include "model/run.h"
+#include "platform/qt/qt_window_record.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+class WindowRunTest : public MainWindowFixture {
+protected:
+    void TearDown() override {
+        std::filesystem::remove_all("temp.dat");
+        MainWindowFixture::TearDown();
+    }
+};
+
+TEST_F(WindowRunTest, UnwritableTempDatIsReportedOnceAndTheChartStillShowsTheRun) {
+    struct Case {
+        const char* name;
+        void (*make)();
+        int error;
+    };
+    const Case cases[] = {
+        {"a folder", [] { std::filesystem::create_directory("temp.dat"); }, EISDIR},
+        {"a full disk", [] { std::filesystem::create_symlink("/dev/full", "temp.dat"); }, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("temp.dat");
+        c.make();
+        result_table.rows[model_parameters.step_count][0] = 0;
+        ModalCloser closer({}, 3);
+        main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
+        process_events(300);
+        ASSERT_EQ(closer.all.size(), 1u);
+        EXPECT_EQ(closer.seen.class_name, "QMessageBox");
+        EXPECT_EQ(closer.seen.text, QString("Cannot write temp.dat: ") + std::strerror(c.error));
+        EXPECT_EQ(closer.seen.title, "Error");
+        EXPECT_EQ(closer.seen.icon, QMessageBox::Critical);
+        EXPECT_EQ(closer.seen.parent, static_cast<QWidget*>(qt_window_record(window)->frame));
+        EXPECT_GT(result_table.rows[model_parameters.step_count][0], 0.0);  // the last row is filled
+        EXPECT_TRUE(client_shows_colour(window));
+    }
+}
+
+TEST_F(WindowRunTest, WrittenRunShowsNoMessage) {
+    ModalCloser closer;
+    main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
+    process_events(300);
+    EXPECT_TRUE(closer.all.empty());
+    EXPECT_EQ(run_file_status.reason[0], '\0');
+}
+
+}  // namespace

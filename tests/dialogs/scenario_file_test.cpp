@@ -1,0 +1,170 @@
+// Scenario files: what is saved reads back to the very same settings, and a
+// file with any fault changes nothing and says which line is wrong.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/scenario_file.h"
+#include "dialogs/settings_by_name.h"
+#include "tests/support/decimal_comma.h"
+
+namespace {
+
+class ScenarioTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        std::string pattern = (std::filesystem::temp_directory_path() / "quorvane-scenario-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory_ = pattern;
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(directory_);
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+    }
+    std::string path(const char* name) const { return (directory_ / name).string(); }
+    std::string write(const char* name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+        return path(name);
+    }
+
+    std::filesystem::path directory_;
+};
+
+// Bit for bit, mode aside (the scheme travels apart).
+bool same_settings(const Settings& a, const Settings& b) {
+    ModelParameters pa = a.parameters, pb = b.parameters;
+    pa.mode = pb.mode = NoIntervention;
+    return std::memcmp(&pa, &pb, sizeof pa) == 0 && std::memcmp(&a.scale, &b.scale, sizeof a.scale) == 0;
+}
+
+std::string read(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ScenarioTest, SavedAndReopenedGivesBitIdenticalSettings) {
+    struct Case {
+        const char* name;
+        InterventionMode scheme;
+        std::vector<NamedSetting> settings;
+    };
+    const Case cases[] = {
+        {"defaults", NoIntervention, {}},
+        {"every field changed", Intermittent,
+         {{"r0", "3.1"}, {"latent", "4.5"}, {"infectious", "6.25"}, {"tmax", "365.5"}, {"E", "12"},
+          {"I", "7.5"}, {"R", "1000"}, {"redct1", "0.5"}, {"start1", "5"}, {"stop1", "30"},
+          {"redct2", "0.25"}, {"start2", "40"}, {"stop2", "50"}, {"redct3", "0.1"}, {"start3", "60"},
+          {"stop3", "61"}, {"redct4", "0.9"}, {"start4", "70"}, {"stop4", "80"}, {"redct5", "1"},
+          {"start5", "90"}, {"stop5", "100"}, {"reduction", "0.45"}, {"on", "120"}, {"off", "30"},
+          {"xmin", "-10"}, {"xmax", "400"}, {"ymin", "-5"}, {"ymax", "2500"}}},
+        {"extreme but accepted", OneTime,
+         {{"r0", "1e300"}, {"tmax", "10000"}, {"E", "150000"}, {"I", "2e5"}, {"ymax", "1.7976931348623157e308"},
+          {"xmin", "-1e308"}, {"start1", "-5"}}},
+        {"1e-300", NoIntervention, {{"latent", "1e-300"}, {"redct2", "1e-300"}, {"ymin", "1e-300"}}},
+        {"0.1 + 0.2", Intermittent, {{"r0", "0.30000000000000004"}, {"reduction", "0.30000000000000004"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        std::string error;
+        ASSERT_TRUE(apply_named_settings(c.settings, &error)) << error;
+        const Settings saved = current_settings();
+        ASSERT_TRUE(write_scenario_file(path("a.scenario"), c.scheme, &error)) << error;
+
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        InterventionMode scheme = ShowTitle;
+        ASSERT_TRUE(apply_scenario_file(path("a.scenario"), &scheme, &error)) << error;
+        EXPECT_EQ(scheme, c.scheme);
+        EXPECT_TRUE(same_settings(current_settings(), saved)) << read(path("a.scenario"));
+    }
+}
+
+TEST_F(ScenarioTest, SavesEverySettingByNameWithTheScheme) {
+    model_parameters.r0 = 0.1 + 0.2;
+    const std::string text = scenario_text(OneTime);
+    EXPECT_EQ(text.rfind("# ", 0), 0u);
+    EXPECT_NE(text.find("\nscheme = one-time\n"), std::string::npos);
+    EXPECT_NE(text.find("\nr0 = 0.30000000000000004\n"), std::string::npos);
+    EXPECT_NE(text.find("\ntmax = 200\n"), std::string::npos);
+    for (std::string_view name : setting_names())
+        EXPECT_NE(text.find("\n" + std::string(name) + " = "), std::string::npos) << name;
+}
+
+// A subset is enough; comments, blank lines, spaces, CRLF and a byte-order
+// mark are all fine.
+TEST_F(ScenarioTest, ReadsASubsetWrittenByHand) {
+    const std::string file = write("hand.scenario", "\xEF\xBB\xBF# from class\r\n\r\n  r0=3 \r\n\tscheme =  intermittent\r\nE = 5");
+    InterventionMode scheme = NoIntervention;
+    std::string error;
+    ASSERT_TRUE(apply_scenario_file(file, &scheme, &error)) << error;
+    EXPECT_EQ(scheme, Intermittent);
+    EXPECT_EQ(model_parameters.r0, 3);
+    EXPECT_EQ(model_parameters.initial_state.E, 5);
+    EXPECT_EQ(model_parameters.initial_state.S, 99995);
+    EXPECT_EQ(model_parameters.latent_period, 2.4);
+}
+
+TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
+    struct Case {
+        const char* text;
+        const char* message;  // after "<file>, "
+    };
+    const Case cases[] = {
+        {"r0 = 3\nlatent 4\n", "line 2: 'latent 4' is no 'name = value'"},
+        {"# c\n= 4\n", "line 2: '= 4' is no 'name = value'"},
+        {"r0 =\n", "line 1: 'r0 =' is no 'name = value'"},
+        {"r0 = 3\n\nspeed = 4\n", "line 3: unknown setting 'speed'; the settings are:"},
+        {"scheme = fast\n", "line 1: scheme 'fast' is none of none, one-time, intermittent"},
+        {"r0 = 3\nE = -1\n", "line 2: E=-1 is refused"},
+        {"r0 = 3\nxmin = 5\nstop2 = abc\n", "line 3: stop2=abc is refused"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string file = write("bad.scenario", c.text);
+        InterventionMode scheme = OneTime;
+        std::string error;
+        EXPECT_FALSE(apply_scenario_file(file, &scheme, &error));
+        EXPECT_EQ(error.rfind(file + ", " + c.message, 0), 0u) << error;
+        EXPECT_EQ(scheme, OneTime);
+        const Settings now = current_settings();
+        EXPECT_TRUE(same_settings(now, {kDefaultParameters, kDefaultChartScale}));
+    }
+}
+
+TEST_F(ScenarioTest, FilesThatCannotBeReadOrWrittenSaySo) {
+    InterventionMode scheme = OneTime;
+    std::string error;
+    EXPECT_FALSE(apply_scenario_file(path("missing.scenario"), &scheme, &error));
+    EXPECT_EQ(error, path("missing.scenario") + ": No such file or directory");
+    EXPECT_FALSE(apply_scenario_file(directory_.string(), &scheme, &error));
+    EXPECT_FALSE(write_scenario_file(path("no/such/folder.scenario"), NoIntervention, &error));
+    EXPECT_EQ(error, path("no/such/folder.scenario") + ": No such file or directory");
+    EXPECT_TRUE(std::filesystem::is_empty(directory_));
+}
+
+TEST_F(ScenarioTest, WrittenWithDecimalPointsInADecimalCommaLocale) {
+    model_parameters.r0 = 2.75;
+    if (!use_decimal_comma_locale(directory_.string())) GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
+    std::string error;
+    const bool written = write_scenario_file(path("de.scenario"), NoIntervention, &error);
+    std::setlocale(LC_ALL, "C");
+    ASSERT_TRUE(written) << error;
+    EXPECT_NE(read(path("de.scenario")).find("\nr0 = 2.75\n"), std::string::npos);
+}
+
+}  // namespace

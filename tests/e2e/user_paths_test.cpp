@@ -1,0 +1,49 @@
+// What a user meets off the usual path: a folder where temp.dat belongs,
+// and the keyboard's ways into the menu bar.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/harness.h"
+#include "tests/e2e/program_fixture.h"
+
+namespace {
+
+int coloured_pixels(const QImage& image, const QRect& area) {
+    int coloured = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured += std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 100;
+        }
+    return coloured;
+}
+
+class UserPathsTest : public e2e::ProgramFixture {};
+
+// The run still shows, one message says why temp.dat was not written, and
+// the folder outlives the program.
+TEST_F(UserPathsTest, FolderNamedTempDatIsReportedShownAroundAndKept) {
+    const std::filesystem::path folder = run->file_in_working_dir("temp.dat");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
+    const std::string message = run->wait_for_window("Error", 10000);
+    ASSERT_FALSE(message.empty());
+    QImage shot;
+    EXPECT_TRUE(e2e::wait_until(
+        [&] {
+            shot = run->screenshot();
+            return coloured_pixels(shot, client_area()) > 200;
+        },
+        10000, 200));
+    keep_picture(shot, "e2e-temp-dat-folder.png");
+    ASSERT_TRUE(run->send_keys(message, {"Return"}));
+    ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+}  // namespace
