@@ -1,7 +1,7 @@
 # Quorvane: the two commands a newcomer needs are `make run` and `make test`.
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build build-asan run test test-fast bench windows clean
+.PHONY: all deps build build-asan run test test-fast bench fuzz windows clean
 
 all: build
 
@@ -34,9 +34,22 @@ test-fast: build
 bench: build
 	@for b in build/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
+# Dialog text through the fields, the rules, a run, its file and its chart,
+# under libFuzzer with the sanitizers, for FUZZ_SECONDS seconds. New inputs
+# collect in build-fuzz/corpus, a failing input is kept in build-fuzz/ (the
+# target works in a temporary directory of its own: paths are absolute).
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps.sh fuzz
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_settings
+	@mkdir -p build-fuzz/corpus
+	build-fuzz/tests/fuzz/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -timeout=60 -print_final_stats=1 \
+	    -artifact_prefix=$(CURDIR)/build-fuzz/ $(CURDIR)/build-fuzz/corpus $(CURDIR)/tests/fuzz/seeds
+
 windows:
 	@scripts/install-deps.sh windows
 	@scripts/build-windows.sh
 
 clean:
-	rm -rf build build-asan build-windows
+	rm -rf build build-asan build-fuzz build-windows

@@ -2,6 +2,9 @@
 // kept in extended precision before truncation, which is why the header
 // sits at 1149 for a frame 1000 high: 1.15 as a double is a little less
 // than 1.15.
+#include <algorithm>
+#include <cmath>
+
 #include "chart/chart_parts.h"
 #include "model/parameters.h"
 
@@ -10,13 +13,15 @@ static int frame_part(int height, double factor) {
 }
 
 // A font no context realises (beyond 2^20 logical units) is held there, so
-// the legend's arithmetic stays within int.
+// the legend's arithmetic stays within int. L is the largest integer
+// strictly below the product: 47 for 40 (1.2 as a double is a little less
+// than 1.2), and -1, not 0, for a font that comes out 0 units high.
 int line_height_for(long tm_height) {
     constexpr double kLineSpacing = 1.2;
     constexpr long kLargestFont = 1L << 20;
-    if (tm_height < 0) tm_height = 0;
-    if (tm_height > kLargestFont) tm_height = kLargestFont;
-    return static_cast<int>(kLineSpacing * static_cast<long double>(tm_height));
+    tm_height = std::clamp(tm_height, -kLargestFont, kLargestFont);
+    const long double product = kLineSpacing * static_cast<long double>(tm_height);
+    return static_cast<int>(std::ceil(product)) - 1;
 }
 
 ChartLayout chart_layout() {

@@ -8,7 +8,7 @@
 #include "model/parameters.h"
 #include "model/run.h"
 
-inline int drawn_series_count() { return std::clamp(model_parameters.equation_count + 1, 0, kSeriesCount); }
+inline int drawn_series_count() { return std::clamp(model_parameters.equation_count, -1, kSeriesCount - 1) + 1; }
 
 // The rows a drawing reads, 0 .. step_count - 1, held to the table.
 inline int drawn_row_count() { return std::clamp(model_parameters.step_count, 0, kResultRows); }

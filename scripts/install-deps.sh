@@ -3,6 +3,7 @@
 # need. Does nothing when they are all present.
 #   scripts/install-deps.sh            the Linux build and its tests
 #   scripts/install-deps.sh windows    the cross-compiled Windows build and its Wine smoke test
+#   scripts/install-deps.sh fuzz       the Linux build with clang and libFuzzer (make fuzz)
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,9 @@ packages=(
     xvfb xdotool x11-utils imagemagick poppler-utils parallel
     fonts-dejavu-core
 )
+if [[ "${1:-}" == fuzz ]]; then
+    packages+=(clang libclang-rt-dev)
+fi
 if [[ "${1:-}" == windows ]]; then
     packages=(
         cmake make

@@ -1,13 +1,17 @@
-// How long the shell takes: from start to the painted title page, next to a
-// minimal Qt window measured the same way; and from the Calculate command to
-// the painted chart, at the default and the largest number of steps.
+// How long the shell takes: from start to the painted title page on a
+// virtual X server, next to a minimal Qt window measured the same way; and
+// from the Calculate command to the painted chart, at the default and the
+// largest number of steps.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/main_window.h"
@@ -32,33 +36,57 @@ e2e::XServer* x_server() {
     return server;
 }
 
-// Starts a program on the virtual display and waits until it has painted
-// once and ended.
-void time_first_paint(benchmark::State& state, const std::string& program) {
+// One start of a program on the virtual display with the xcb platform, as a
+// user meets it, until it has painted its window once and ended; in ms, or
+// a negative value when it failed.
+double time_to_first_paint(const e2e::XServer& server, const std::string& program, const std::string& work_dir) {
+    std::vector<std::string> env = server.env();
+    env.push_back("QT_QPA_PLATFORM=");
+    env.push_back("QUORVANE_EXIT_AFTER_FIRST_PAINT=1");
+    auto start = std::chrono::steady_clock::now();
+    e2e::CommandResult result = e2e::run_command({"sh", "-c", "cd '" + work_dir + "' && exec " + program}, env, 30000);
+    std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    return result.status == 0 ? taken.count() : -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Start to the painted title page on Xvfb against a minimal Qt Widgets
+// window measured the same way, the two alternating so that a change in the
+// machine's load falls on both; medians of the pairs and their ratio.
+void BM_StartToTitlePageOnX11(benchmark::State& state) {
     e2e::XServer* server = x_server();
     if (!server) {
         state.SkipWithError("no Xvfb");
         return;
     }
-    std::vector<std::string> env = server->env();
-    env.push_back("QT_QPA_PLATFORM=");
-    env.push_back("QUORVANE_EXIT_AFTER_FIRST_PAINT=1");
     QTemporaryDir work;
+    const std::string dir = work.path().toStdString();
+    const int pairs = static_cast<int>(state.range(0));
+    std::vector<double> minimal, program;
     for (auto _ : state) {
-        e2e::CommandResult result =
-            e2e::run_command({"sh", "-c", "cd '" + work.path().toStdString() + "' && exec " + program}, env, 30000);
-        if (result.status != 0) {
-            state.SkipWithError("program failed");
-            return;
+        // One unmeasured start of each fills the file system's and the font caches.
+        time_to_first_paint(*server, MINIMAL_QT_WINDOW, dir);
+        time_to_first_paint(*server, QUORVANE_PROGRAM, dir);
+        for (int pair = 0; pair < pairs; ++pair) {
+            minimal.push_back(time_to_first_paint(*server, MINIMAL_QT_WINDOW, dir));
+            program.push_back(time_to_first_paint(*server, QUORVANE_PROGRAM, dir));
+            if (minimal.back() < 0 || program.back() < 0) {
+                state.SkipWithError("program failed");
+                return;
+            }
         }
     }
+    state.counters["minimal_ms"] = median(minimal);
+    state.counters["quorvane_ms"] = median(program);
+    state.counters["ratio"] = median(program) / median(minimal);
 }
 
-void BM_StartToTitlePage(benchmark::State& state) { time_first_paint(state, QUORVANE_PROGRAM); }
-void BM_MinimalQtWindowFirstPaint(benchmark::State& state) { time_first_paint(state, MINIMAL_QT_WINDOW); }
-
-BENCHMARK(BM_MinimalQtWindowFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_StartToTitlePage)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_StartToTitlePageOnX11)->Arg(15)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 HWND bench_window() {
     static HWND window = [] {

@@ -150,3 +150,9 @@ const char* gdi_stock_name(uintptr_t handle) {
     if (handle == s.default_bitmap) return "DEFAULT_BITMAP";
     return nullptr;
 }
+
+int gdi_live_object_count() {
+    int live = 0;
+    for (const GdiSlot& slot : table().slots) live += slot.kind != GdiKind::Free;
+    return live;
+}

@@ -76,6 +76,11 @@ GdiSlot* gdi_lookup_any(uintptr_t handle, GdiKind* kind);
 // handle.
 void gdi_unselect(uintptr_t handle);
 
+// How many objects are alive: pens, fonts, brushes and device contexts, the
+// stock objects included (what the platform counts as a process's GDI
+// objects).
+int gdi_live_object_count();
+
 // The stock objects, made once on first use.
 uintptr_t gdi_stock_handle(int object);
 // The bitmap a memory context holds before the program selects its own.

@@ -13,6 +13,11 @@ namespace {
 
 constexpr const char* kMonospaceFamily = "DejaVu Sans Mono";
 constexpr const char* kSansFamily = "DejaVu Sans";
+// The largest em the realised font gets. Qt's metrics hold up to an ascent
+// of 16383 px (DejaVu's is 0.93 em); above that they wrap to negative
+// values, and far above it Qt falls back to its default size. A larger cell
+// gets this em, with the cell still reported as asked.
+constexpr int kLargestEm = 16384;
 
 QColor colour_of(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
@@ -42,12 +47,13 @@ QFont qt_font_for_cell(const DeviceFont& font, DeviceFontMetrics* metrics) {
     int cell = font.height < 1 ? 1 : font.height;
     int size;
     if (font.em_height) {
-        size = cell;
+        size = std::min(cell, kLargestEm);
         cell = cell_of(qfont, size);
     } else {
-        size = cell * 100 / 117;
-        if (size < 1) size = 1;
-        while (cell_of(qfont, size + 1) <= cell) ++size;
+        // DejaVu's cell is 1.17 em: start there and step to the largest em
+        // that fits, within the range where the metrics grow with the size.
+        size = static_cast<int>(std::clamp<long long>(cell * 100LL / 117, 1, kLargestEm));
+        while (size < kLargestEm && cell_of(qfont, size + 1) <= cell) ++size;
         while (size > 1 && cell_of(qfont, size) > cell) --size;
     }
     qfont.setPixelSize(size);

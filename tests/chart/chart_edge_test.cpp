@@ -141,6 +141,23 @@ TEST_F(ChartTest, LeavesTheContextAsDescribedAndDeletesWhatItMade) {
     DeleteDC(dc);
 }
 
+// equation_count + 1 series, never more than the five styles and columns,
+// and no overflow at the ends of its range.
+TEST_F(ChartTest, SeriesCountIsEquationCountPlusOneHeldToFive) {
+    const struct {
+        int32_t equation_count;
+        size_t series;
+    } cases[] = {{INT32_MIN, 0}, {-1, 0}, {0, 1}, {2, 3}, {4, 5}, {5, 5}, {INT32_MAX, 5}};
+    for (int s = 0; s < 5; ++s) set_column(s, {1, 2});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.equation_count);
+        model_parameters.equation_count = c.equation_count;
+        const std::vector<std::string> calls = chart_calls(2400, 1400);
+        EXPECT_EQ(calls_starting(calls, "TextOutA(1620,").size(), c.series);
+        EXPECT_EQ(calls_starting(calls, "CreatePen(").size(), 2 * c.series);  // legend and one segment each
+    }
+}
+
 TEST_F(ChartTest, ColoursAreBlackUntilInitialised) {
     for (SeriesStyle& style : series_styles) style.colour = 0;
     model_parameters.step_count = 1;

@@ -1,5 +1,6 @@
 // The header, the line height and the mapping: texts, positions and the
 // extended-precision results (1149, 2400 x 1400, L).
+#include "chart/chart_parts.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace {
@@ -92,6 +93,28 @@ TEST_F(ChartTest, LineHeightFollowsTheRealisedFont) {
             EXPECT_EQ(samples[s], "MoveToEx(1500," + std::to_string(y - l / 2) + ")");
         }
     }
+}
+
+TEST_F(ChartTest, LineHeightIsTheLargestIntegerBelowTheProduct) {
+    const struct {
+        long tm_height;
+        int line_height;
+    } cases[] = {{0, -1}, {1, 1}, {5, 5}, {10, 11}, {-1, -2}, {1L << 20, 1258291}, {1L << 40, 1258291}};
+    for (const auto& c : cases) EXPECT_EQ(line_height_for(c.tm_height), c.line_height) << c.tm_height;
+
+    // A one-pixel font on an area 100 pixels to the unit reports tmHeight 0:
+    // L = -1 puts the second header line above the first and stacks the
+    // legend upwards from 1000 (its half line, -1 / 2, is 0).
+    model_parameters.mode = NoIntervention;
+    model_parameters.step_count = 1;
+    const std::vector<std::string> calls = chart_calls(240000, 140000, 1);
+    ASSERT_EQ(calls[8], "GetTextMetricsA() -> tmHeight=0");
+    EXPECT_EQ(calls[10], "TextOutA(0,1150,\"No intervention.\",16)");
+    const std::vector<std::string> legend = calls_starting(calls, "TextOutA(1620,");
+    ASSERT_EQ(legend.size(), 5u);
+    EXPECT_EQ(legend[0], "TextOutA(1620,1000,\"Susceptible\",11)");
+    EXPECT_EQ(legend[4], "TextOutA(1620,1004,\"Daily infected \\x81~10\",19)");
+    EXPECT_EQ(calls_starting(calls, "MoveToEx(1500,").back(), "MoveToEx(1500,1004)");
 }
 
 // Legend texts at 977, 930, 883, 836 and 789 for L = 47, each with its pen.

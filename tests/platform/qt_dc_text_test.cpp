@@ -2,6 +2,8 @@
 // picks, and the multiplication sign.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -97,6 +99,34 @@ TEST(QtDcText, FontFillsTheRequestedCell) {
             font.setPixelSize(font.pixelSize() + 1);
             const QFontMetrics larger(font);
             EXPECT_GT(larger.ascent() + larger.descent(), cell) << cell;
+        }
+    }
+}
+
+// Beyond what Qt can measure (an ascent over 16383 px) the font stops at
+// the largest em it measures, and the cell is still the one asked for. A
+// search that trusted the metrics to keep growing would never return here.
+TEST(QtDcText, HugeCellsStopAtTheLargestMeasurableEm) {
+    struct Case {
+        int height;
+        bool em_height;
+    };
+    const Case cases[] = {{20000, false}, {21'474'837, false}, {INT_MAX, false}, {20000, true}, {INT_MAX, true}};
+    for (const Case& c : cases) {
+        for (bool monospace : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.height << (c.em_height ? " em" : " cell") << monospace);
+            DeviceFontMetrics metrics{};
+            const QFont font = qt_font_for_cell(DeviceFont{c.height, c.em_height, FW_NORMAL, false, monospace}, &metrics);
+            EXPECT_GT(font.pixelSize(), 15000);
+            EXPECT_LE(font.pixelSize(), 16384);
+            const QFontMetrics realised(font);
+            EXPECT_GT(realised.ascent(), 0);
+            EXPECT_GT(realised.descent(), 0);
+            if (!c.em_height) {
+                EXPECT_EQ(metrics.height, c.height);
+            }
+            EXPECT_EQ(metrics.ascent + metrics.descent, metrics.height);
+            EXPECT_GT(metrics.ascent, 0);
         }
     }
 }
