@@ -1,5 +1,6 @@
 #include "platform/qt/qt_dialog_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -23,7 +24,21 @@ int focused_button_id(const DialogWindow* dialog) {
 DialogWidget::DialogWidget(DialogWindow* dialog)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
-      dialog_(dialog) {}
+      dialog_(dialog) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { frame_default_for(now); });
+}
+
+// As on Windows, the default frame follows the focus: a focused push button
+// shows as the default (Enter presses it), and while anything else has the
+// focus the template's default button does.
+void DialogWidget::frame_default_for(QWidget* focus) {
+    if (!focus || focus->window() != this) return;
+    const bool on_button = qobject_cast<QPushButton*>(focus) != nullptr;
+    for (const auto& [id, widget] : dialog_->items) {
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            button->setDefault(on_button ? button == focus : id == dialog_->default_id);
+    }
+}
 
 // Enter presses the focused push button, elsewhere the default one; Escape
 // is Cancel. The procedure decides what either does.

@@ -18,5 +18,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void frame_default_for(QWidget* focus);
     DialogWindow* dialog_;
 };

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include "platform/qt/qt_message.h"
 
@@ -59,7 +60,30 @@ void add_items(QWidget* menu, const std::vector<rc::MenuItem>& items, HWND windo
     for (const rc::MenuItem& item : items) add_item(menu, item, window);
 }
 
+// The style of the bar's right-hand part: a tap of Alt is the main bar's
+// alone. Were both to take it, each would take the keyboard from the other.
+class NoAltKeyStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
 }  // namespace
+
+void qt_activate_menu_bar(QMenuBar* bar) {
+    if (!bar || !bar->isVisible() || bar->actions().isEmpty()) return;
+    // Qt has no call for the bar's keyboard mode; the first menu is opened
+    // instead, from where the arrows, the mnemonics and Escape work as usual.
+    for (QAction* action : bar->actions()) {
+        if (action->isEnabled() && !action->isSeparator()) {
+            bar->setActiveAction(action);
+            return;
+        }
+    }
+}
 
 QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
     auto* bar = new QMenuBar;
@@ -67,6 +91,9 @@ QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
     for (const rc::MenuItem& item : menu.items) {
         if ((item.flags & rc::kMenuHelp) && !right) {
             right = new QMenuBar(bar);
+            auto* style = new NoAltKeyStyle;
+            style->setParent(right);
+            right->setStyle(style);
             bar->setCornerWidget(right, Qt::TopRightCorner);
         }
         add_item(right ? right : bar, item, window);

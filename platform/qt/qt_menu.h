@@ -11,6 +11,10 @@ class QMenuBar;
 // items from the first help item on stand at the right end.
 QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window);
 
+// Takes the keyboard to the bar, for F10 and a tap of Alt: its first menu
+// opens, to be moved through with the arrows and the mnemonics.
+void qt_activate_menu_bar(QMenuBar* bar);
+
 // A loaded accelerator table.
 struct HACCEL__ {
     const rc::AcceleratorTable* table = nullptr;

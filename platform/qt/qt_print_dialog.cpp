@@ -1,6 +1,9 @@
 // PrintDlgA: Qt's print dialog, for printing and for the printer set-up.
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 #include "platform/qt/qt_dc.h"
@@ -31,6 +34,45 @@ void name_confirm_button(QPrintDialog* dialog, const QString& text) {
     }
 }
 
+// Qt's dialog asks whether to overwrite the chosen file when OK is pressed.
+// The set-up writes nothing, so its OK accepts at once.
+void accept_without_asking(QPrintDialog* dialog) {
+    for (QDialogButtonBox* box : dialog->findChildren<QDialogButtonBox*>()) {
+        QObject::disconnect(box, &QDialogButtonBox::accepted, nullptr, nullptr);
+        QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    }
+}
+
+// Puts right, as the dialog is shown, what Qt's dialog sets up on its own
+// there: a page range offered although none was asked for, and an output
+// file named print.pdf in the home folder when none was chosen yet.
+class DialogShowFixes : public QObject {
+public:
+    DialogShowFixes(QPrintDialog* dialog, bool page_range, bool file_chosen)
+        : QObject(dialog), page_range_(page_range), file_chosen_(file_chosen) {
+        dialog->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* dialog = static_cast<QWidget*>(watched);
+        if (!page_range_) {
+            if (auto* range = dialog->findChild<QWidget*>(QStringLiteral("gbPrintRange"))) range->hide();
+        }
+        if (!file_chosen_) {
+            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                file->setText(QDir::current().absoluteFilePath(QStringLiteral("Quorvane.pdf")));
+            file_chosen_ = true;
+        }
+        return false;
+    }
+
+private:
+    bool page_range_;
+    bool file_chosen_;
+};
+
 // The blocks of the record, made on first use and replaced when they are
 // not this layer's.
 void ensure_blocks(PRINTDLGA* settings) {
@@ -52,7 +94,12 @@ BOOL PrintDlgA(PRINTDLGA* settings) {
     bool setup = settings->Flags & PD_PRINTSETUP;
     dialog.setWindowTitle(setup ? QStringLiteral("Printer setup") : QStringLiteral("Print"));
     dialog.setOptions(dialog_options(settings->Flags));
-    if (setup) name_confirm_button(&dialog, QStringLiteral("OK"));
+    if (setup) {
+        name_confirm_button(&dialog, QStringLiteral("OK"));
+        accept_without_asking(&dialog);
+    }
+    new DialogShowFixes(&dialog, dialog.testOption(QAbstractPrintDialog::PrintPageRange),
+                        !printer.outputFileName().isEmpty());
     if (dialog.exec() != QDialog::Accepted) return FALSE;
 
     ensure_blocks(settings);

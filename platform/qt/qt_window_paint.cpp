@@ -5,10 +5,12 @@
 // has nothing invalid to paint, as on Windows: its drawing goes to an
 // off-screen image of the client area's size and is not shown.
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "platform/gdi/gdi_handles.h"
 #include "platform/qt/qt_dc.h"
+#include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
 
@@ -76,8 +78,11 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
             return 0;
         }
         case WM_SYSKEYDOWN:
-            // Alt+F4 closes the window, as the system menu's Close does.
+            // Alt+F4 closes the window, as the system menu's Close does;
+            // F10 alone takes the keyboard to the menu bar.
             if (wparam == 0x73 && (lparam & (LPARAM(1) << 29))) qt_send_message(handle, WM_CLOSE, 0, 0);
+            if (wparam == VK_F1 + 9 && !(lparam & (LPARAM(1) << 29)) && window->frame)
+                qt_activate_menu_bar(qobject_cast<QMenuBar*>(window->frame->menuWidget()));
             return 0;
         default:
             return 0;

@@ -62,7 +62,8 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
     }
     QString text = event->text();
     unsigned character = text.size() == 1 && text[0].unicode() < 0x80 ? text[0].unicode() : 0;
-    UINT message = (event->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    // As on Windows, F10 is a system key: it works the menu bar.
+    UINT message = (event->modifiers() & Qt::AltModifier) || key == VK_F1 + 9 ? WM_SYSKEYDOWN : WM_KEYDOWN;
     qt_post_message(window_, message, key, key_lparam(event), event->modifiers(), character);
 }
 

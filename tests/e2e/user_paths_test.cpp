@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/harness.h"
 #include "tests/e2e/program_fixture.h"
@@ -44,6 +46,24 @@ TEST_F(UserPathsTest, FolderNamedTempDatIsReportedShownAroundAndKept) {
     ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
     EXPECT_EQ(run->wait_for_exit(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+
+// F10 opens the File menu and a tap of Alt highlights it, so Enter and the
+// mnemonic of e&Xit end the program; Alt+letter still opens a menu at once.
+TEST_F(UserPathsTest, F10AndATapOfAltActivateTheMenuBar) {
+    const std::vector<std::vector<std::string>> ways = {{"F10", "Return", "x"}, {"alt", "Return", "x"}, {"alt+f", "x"}};
+    for (size_t k = 0; k < ways.size(); ++k) {
+        SCOPED_TRACE(ways[k][0]);
+        if (k > 0) {  // a fresh program for each way
+            run = std::make_unique<e2e::ProgramRun>(*server);
+            std::string error;
+            ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
+            window = run->wait_for_window("Quorvane");
+            ASSERT_FALSE(window.empty());
+        }
+        ASSERT_TRUE(run->send_keys(window, ways[k]));
+        EXPECT_EQ(run->wait_for_exit(5000), 0);
+    }
 }
 
 }  // namespace
