@@ -1,7 +1,5 @@
 #include "cli/sweep.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -14,6 +12,7 @@
 #include "cli/sweep_summary.h"
 #include "dialogs/dialog_fields.h"
 #include "model/run.h"
+#include "platform/console.h"
 
 namespace {
 
@@ -113,7 +112,7 @@ void work(Sweep& sweep) {
 // done/total, scenarios per second and time left, on one line of a terminal.
 class Progress {
 public:
-    Progress(long long total) : total_(total), shown_(isatty(fileno(stderr)) != 0) {}
+    Progress(long long total) : total_(total), shown_(standard_error_is_terminal()) {}
     void update(long long done) {
         if (!shown_) return;
         const auto now = std::chrono::steady_clock::now();

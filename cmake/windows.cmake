@@ -12,9 +12,12 @@ target_compile_definitions(quorvane_platform INTERFACE NOMINMAX)
 target_link_libraries(quorvane_platform INTERFACE user32 gdi32 comdlg32)
 target_link_options(quorvane_platform INTERFACE -static)
 
-# PNG pictures for quorvane-run: none on Windows, which it says.
-add_library(quorvane_image_png STATIC ${CMAKE_SOURCE_DIR}/platform/windows/image_png.cpp)
-target_link_libraries(quorvane_image_png PUBLIC quorvane_platform)
+# What quorvane-run needs of the platform: the console, and PNG pictures,
+# which the Windows build does not make and says so.
+add_library(quorvane_platform_console STATIC
+    ${CMAKE_SOURCE_DIR}/platform/windows/console.cpp
+    ${CMAKE_SOURCE_DIR}/platform/windows/image_png.cpp)
+target_link_libraries(quorvane_platform_console PUBLIC quorvane_platform)
 
 # WinMain lives in the app library; the C runtime's start-up code, linked
 # last, is what calls it, so the linker is told to pull it in up front.
