@@ -1,12 +1,14 @@
 # Cross-compiles Quorvane for 64-bit Windows with Debian's mingw-w64
-# (g++-mingw-w64-x86-64, binutils-mingw-w64-x86-64):
+# (g++-mingw-w64-x86-64-posix, binutils-mingw-w64-x86-64):
 #   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(quorvane_mingw_prefix x86_64-w64-mingw32)
-set(CMAKE_C_COMPILER ${quorvane_mingw_prefix}-gcc)
-set(CMAKE_CXX_COMPILER ${quorvane_mingw_prefix}-g++)
+# The POSIX thread model: quorvane-run's sweep workers use std::thread, which
+# the win32 model of Debian's mingw-w64 (GCC 12) does not provide.
+set(CMAKE_C_COMPILER ${quorvane_mingw_prefix}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${quorvane_mingw_prefix}-g++-posix)
 set(CMAKE_RC_COMPILER ${quorvane_mingw_prefix}-windres)
 set(CMAKE_AR ${quorvane_mingw_prefix}-ar CACHE FILEPATH "")
 set(CMAKE_RANLIB ${quorvane_mingw_prefix}-ranlib CACHE FILEPATH "")

@@ -12,6 +12,13 @@ target_compile_definitions(quorvane_platform INTERFACE NOMINMAX)
 target_link_libraries(quorvane_platform INTERFACE user32 gdi32 comdlg32)
 target_link_options(quorvane_platform INTERFACE -static)
 
+# What quorvane-run needs of the platform: the console, and PNG pictures,
+# which the Windows build does not make and says so.
+add_library(quorvane_platform_console STATIC
+    ${CMAKE_SOURCE_DIR}/platform/windows/console.cpp
+    ${CMAKE_SOURCE_DIR}/platform/windows/image_png.cpp)
+target_link_libraries(quorvane_platform_console PUBLIC quorvane_platform)
+
 # WinMain lives in the app library; the C runtime's start-up code, linked
 # last, is what calls it, so the linker is told to pull it in up front.
 add_executable(quorvane WIN32 ${CMAKE_SOURCE_DIR}/resources/quorvane.rc)

@@ -50,8 +50,9 @@ bool is_known(std::string_view name) {
 }
 
 std::string unknown_name_message(std::string_view name) {
-    std::string message = "unknown setting '" + std::string(name) + "'; the settings are:";
-    for (std::string_view known : setting_names()) message += " " + std::string(known);
+    std::string message = "unknown setting '";
+    message.append(name).append("'; the settings are:");
+    for (std::string_view known : setting_names()) message.append(" ").append(known);
     return message;
 }
 

@@ -11,3 +11,6 @@ constexpr int kIntermittentFlag = 9;  // the intermittent intervention is on
 // Updates on_flag for the step that starts at `time` with `infectious`
 // persons infectious and returns the step's beta, from rate_set.beta0.
 double step_beta(InterventionMode mode, double time, double infectious, int& on_flag);
+// The same under any settings and rates.
+double step_beta(const ModelParameters& parameters, const RateSet& rates, InterventionMode mode, double time,
+                 double infectious, int& on_flag);

@@ -104,3 +104,5 @@ extern RateSet rate_set;
 
 // Derives sigma, gamma and beta0 from the settings into rate_set.
 void derive_rates();
+// The same from any settings into any rate set.
+void derive_rates(const ModelParameters& parameters, RateSet* rates);

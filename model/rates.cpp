@@ -13,11 +13,16 @@ constexpr long double kPerPerson = 0.00001;
 
 }  // namespace
 
-void derive_rates()
+void derive_rates(const ModelParameters& parameters, RateSet* rates)
 {
     // A period of 0 gives an infinite rate: IEEE division, never a trap.
-    rate_set.sigma = static_cast<double>(1.0L / model_parameters.latent_period);
-    rate_set.gamma = static_cast<double>(1.0L / model_parameters.infectious_period);
-    const long double r0 = model_parameters.r0;
-    rate_set.beta0 = static_cast<double>((r0 * rate_set.gamma) * kPerPerson);
+    rates->sigma = static_cast<double>(1.0L / parameters.latent_period);
+    rates->gamma = static_cast<double>(1.0L / parameters.infectious_period);
+    const long double r0 = parameters.r0;
+    rates->beta0 = static_cast<double>((r0 * rates->gamma) * kPerPerson);
+}
+
+void derive_rates()
+{
+    derive_rates(model_parameters, &rate_set);
 }

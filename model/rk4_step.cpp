@@ -1,38 +1,9 @@
-// Classical fourth-order Runge-Kutta step, stage by stage:
-//   k1 = f(t,        y0)             y += w1 dt k1   next = y0 + dt/2 k1
-//   k2 = f(t + dt/2, next)           y += w2 dt k2   next = y0 + dt/2 k2
-//   k3 = f(t + dt/2, next)           y += w3 dt k3   next = y0 + dt   k3
-//   k4 = f(t + dt,   next)           y += w4 dt k4
-// The state is accumulated in place after every stage, and each update is
-// formed in long double and rounded once, so results are reproducible to the
-// last bit of the double.
-#include <bit>
-#include <cstdint>
+// The integrator's entry for a right-hand side given as a function.
 #include <cstdio>
 
 #include "model/parameters.h"
+#include "model/rk4.h"
 #include "model/seir.h"
-
-namespace {
-
-constexpr int kStages = 4;
-
-// Fraction of dt added to the running time before each stage (cumulative).
-constexpr double kTimeIncrement[kStages] = {0.0, 0.5, 0.0, 0.5};
-// The weights are the doubles nearest to the decimals 0.1666666666666667 and
-// 0.3333333333333333, not 1/6 and 1/3: the first sits two ulps above 1/6.
-constexpr double kWeight[kStages] = {0x1.5555555555557p-3, 0x1.5555555555555p-2, 0x1.5555555555555p-2,
-                                     0x1.5555555555557p-3};
-// Fraction of dt times the stage's derivative that forms the next argument.
-constexpr double kOffset[kStages] = {0.5, 0.5, 1.0, 0.0};
-
-static_assert(std::bit_cast<uint64_t>(kWeight[0]) == 0x3FC5555555555557);
-static_assert(std::bit_cast<uint64_t>(kWeight[1]) == 0x3FD5555555555555);
-static_assert(std::bit_cast<uint64_t>(kWeight[2]) == 0x3FD5555555555555);
-static_assert(std::bit_cast<uint64_t>(kWeight[3]) == 0x3FC5555555555557);
-static_assert(kWeight[0] == 0.1666666666666667 && kWeight[1] == 0.3333333333333333);
-
-}  // namespace
 
 void rk4_step(double& time, double* state, double dt, int count, RhsFunction rhs)
 {
@@ -40,25 +11,5 @@ void rk4_step(double& time, double* state, double dt, int count, RhsFunction rhs
         std::printf("m exceed %d !\n", kMaxEquations);
         return;
     }
-    double start[kMaxEquations];
-    double argument[kMaxEquations];
-    double derivative[kMaxEquations] = {};
-    for (int j = 0; j < count; ++j) {
-        start[j] = state[j];
-        argument[j] = state[j];
-    }
-
-    double running = time;
-    const long double step = dt;
-    for (int stage = 0; stage < kStages; ++stage) {
-        running = static_cast<double>(kTimeIncrement[stage] * step + running);
-        rhs(argument, running, derivative, count);
-        const long double weight = kWeight[stage] * step;
-        const long double offset = kOffset[stage] * step;
-        for (int j = 0; j < count; ++j) {
-            state[j] = static_cast<double>(weight * derivative[j] + state[j]);
-            argument[j] = static_cast<double>(offset * derivative[j] + start[j]);
-        }
-    }
-    time = running;
+    rk4_advance(time, state, dt, count, rhs);
 }

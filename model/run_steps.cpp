@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/intervention.h"
+#include "model/rk4.h"
 #include "model/run.h"
 #include "model/seir.h"
 
@@ -15,46 +16,77 @@ void show_row(RowObserver observer, void* context, const RunRow& row)
 
 }  // namespace
 
-int run_step_count()
+RunInstance process_run()
 {
-    return std::clamp(model_parameters.step_count, 0, kMaxSteps);
+    return {&model_parameters, &rate_set, &result_table};
+}
+
+int run_step_count(const ModelParameters& parameters)
+{
+    return std::clamp(parameters.step_count, 0, kMaxSteps);
 }
 
 // The columns of B and of the compartments must stay inside a row.
-int run_equation_count()
+int run_equation_count(const ModelParameters& parameters)
 {
-    return std::clamp(model_parameters.equation_count, 1, kResultColumns - 1);
+    return std::clamp(parameters.equation_count, 1, kResultColumns - 1);
 }
 
-void start_run()
+int run_step_count()
 {
-    derive_rates();
-    const StateVector& initial = model_parameters.initial_state;
-    double* row = result_table.rows[0];
+    return run_step_count(model_parameters);
+}
+
+int run_equation_count()
+{
+    return run_equation_count(model_parameters);
+}
+
+void start_run(const RunInstance& run)
+{
+    derive_rates(*run.parameters, run.rates);
+    const StateVector& initial = run.parameters->initial_state;
+    double* row = run.table->rows[0];
     const double values[kCompartments] = {initial.S, initial.E, initial.I, initial.R};
-    const int count = run_equation_count();
+    const int count = run_equation_count(*run.parameters);
     std::copy_n(values, count, row);
     row[count] = 0;
 }
 
-void step_run(InterventionMode mode, RowObserver observer, void* context)
+void start_run()
 {
-    const StateVector& initial = model_parameters.initial_state;
-    const int count = run_equation_count();
-    const int steps = run_step_count();
-    const double dt = model_parameters.dt;
+    start_run(process_run());
+}
+
+void step_run(const RunInstance& run, InterventionMode mode, RowObserver observer, void* context)
+{
+    const ModelParameters& parameters = *run.parameters;
+    RateSet& rates = *run.rates;
+    ResultTable& table = *run.table;
+    const StateVector& initial = parameters.initial_state;
+    const int count = run_equation_count(parameters);
+    const int steps = run_step_count(parameters);
+    const double dt = parameters.dt;
     double state[kMaxEquations] = {initial.S, initial.E, initial.I, initial.R};
     double time = 0;
     int on_flag = 0;
-    show_row(observer, context, RunRow{0, time, on_flag, result_table.rows[0][count], state});
+    show_row(observer, context, RunRow{0, time, on_flag, table.rows[0][count], state});
 
+    const auto rhs = [&rates](const double* y, double, double* derivative, int) {
+        seir_derivatives(rates, y, derivative);
+    };
     for (int i = 0; i < steps; ++i) {
-        rate_set.beta = step_beta(mode, time, state[2], on_flag);
-        rk4_step(time, state, dt, count, seir_rhs);
-        const double* before = result_table.rows[i];
-        double* after = result_table.rows[i + 1];
+        rates.beta = step_beta(parameters, rates, mode, time, state[2], on_flag);
+        rk4_advance(time, state, dt, count, rhs);
+        const double* before = table.rows[i];
+        double* after = table.rows[i + 1];
         std::copy_n(state, count, after);
         after[count] = static_cast<double>((static_cast<long double>(before[0]) - after[0]) / dt);
         show_row(observer, context, RunRow{i + 1, time, on_flag, after[count], state});
     }
+}
+
+void step_run(InterventionMode mode, RowObserver observer, void* context)
+{
+    step_run(process_run(), mode, observer, context);
 }

@@ -19,7 +19,7 @@ fi
 if [[ "${1:-}" == windows ]]; then
     packages=(
         cmake make
-        g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
+        g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         wine wine64 fonts-wine
         xvfb xdotool x11-utils imagemagick
     )

@@ -5,18 +5,18 @@
 //
 // The run's temp.dat goes to a scratch directory, not the current one.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "chart/chart.h"
 #include "chart/view.h"
 #include "model/run.h"
-#include "platform/qt/qt_dc.h"
+#include "platform/image_png.h"
 
 namespace {
 
@@ -58,16 +58,12 @@ bool parse_options(int argc, char** argv, Options* options) {
     return options->output != nullptr;
 }
 
-// The window paints its white background, then the view.
-QImage render(const Options& options) {
-    QImage image(options.width, options.height, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    HDC dc = qt_dc_create(&painter);
-    render_view(dc, 0, 0, options.width, options.height);
-    qt_dc_destroy(dc);
-    painter.end();
-    return image;
+void paint_view(HDC dc, int width, int height, void*) { render_view(dc, 0, 0, width, height); }
+
+bool save(const QString& path, const std::string& png) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(png.data(), static_cast<qint64>(png.size())) == static_cast<qint64>(png.size());
 }
 
 }  // namespace
@@ -93,7 +89,8 @@ int main(int argc, char** argv) {
         }
         QDir::setCurrent(previous);
     }
-    if (!render(options).save(output, "PNG")) {
+    std::string png, reason;
+    if (!paint_png(options.width, options.height, paint_view, nullptr, &png, &reason) || !save(output, png)) {
         std::fprintf(stderr, "render_view_png: cannot write %s\n", qPrintable(output));
         return 1;
     }

@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <map>
+
+#include "dialogs/dialogs.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_message.h"
 
@@ -73,6 +76,58 @@ QString item_text(DialogWindow* dialog, int id) {
 }
 
 bool still_open(DialogWindow* dialog) { return !dialog->ended && dialog->widget && dialog->widget->isVisible(); }
+
+namespace {
+
+struct Control {
+    int (*runner)(HWND);
+    int id;
+};
+
+const std::map<std::string, Control>& controls() {
+    static const std::map<std::string, Control> map = [] {
+        std::map<std::string, Control> m = {
+            {"r0", {edit_main_parameters, 205}}, {"latent", {edit_main_parameters, 206}},
+            {"infectious", {edit_main_parameters, 207}}, {"tmax", {edit_main_parameters, 208}},
+            {"E", {edit_main_parameters, 211}}, {"I", {edit_main_parameters, 212}},
+            {"R", {edit_main_parameters, 213}}, {"reduction", {edit_intermittent_intervention, 251}},
+            {"on", {edit_intermittent_intervention, 252}}, {"off", {edit_intermittent_intervention, 253}},
+            {"xmin", {edit_axis_scale, 201}}, {"xmax", {edit_axis_scale, 202}},
+            {"ymin", {edit_axis_scale, 203}}, {"ymax", {edit_axis_scale, 204}},
+        };
+        const char* kinds[] = {"redct", "start", "stop"};
+        for (int k = 1; k <= 5; ++k)
+            for (int j = 0; j < 3; ++j)
+                m[kinds[j] + std::to_string(k)] = {edit_one_time_interventions, 220 + 3 * (k - 1) + j};
+        return m;
+    }();
+    return map;
+}
+
+}  // namespace
+
+bool type_into_dialogs(const std::vector<NamedSetting>& values) {
+    bool all_taken = true;
+    for (int (*runner)(HWND) :
+         {edit_main_parameters, edit_one_time_interventions, edit_intermittent_intervention, edit_axis_scale}) {
+        std::vector<std::pair<int, QString>> typing;
+        for (const NamedSetting& value : values) {
+            const Control& control = controls().at(std::string(value.name));
+            if (control.runner == runner)
+                typing.emplace_back(control.id, QString::fromLatin1(value.text.data(), value.text.size()));
+        }
+        if (typing.empty()) continue;
+        when_dialog_shown([&](DialogWindow* dialog) {
+            for (const auto& [id, text] : typing) type_into(dialog, id, text);
+            press_key(dialog, Qt::Key_Return);
+            if (still_open(dialog)) press_key(dialog, Qt::Key_Escape);
+        });
+        all_taken = runner(nullptr) == 0 && all_taken;
+    }
+    return all_taken;
+}
+
+std::size_t typed_name_count() { return controls().size(); }
 
 void DialogTest::SetUp() {
     model_parameters = kDefaultParameters;

@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "dialogs/settings_by_name.h"
 #include "platform/qt/qt_dialog.h"
 
 // What the watchdog ends a forgotten dialog with.
@@ -27,6 +29,15 @@ void press_key(DialogWindow* dialog, Qt::Key key);
 QString item_text(DialogWindow* dialog, int id);
 // Whether the dialog is still shown after what the test did.
 bool still_open(DialogWindow* dialog);
+
+// Opens each dialog that has a name among the values, in the order main
+// parameters, one-time, intermittent, axis scale, types the texts into the
+// controls the names stand for and presses Enter (and Escape when refused).
+// False when a dialog refused. The names' controls are written out in the
+// tests, apart from the dialogs' own tables, so that a wrong row there shows.
+bool type_into_dialogs(const std::vector<NamedSetting>& values);
+// How many names type_into_dialogs knows.
+std::size_t typed_name_count();
 
 // Every test starts from the defaults, in a working directory of its own for
 // temp.dat.

@@ -14,56 +14,6 @@
 
 namespace {
 
-struct Control {
-    int (*runner)(HWND);
-    int id;
-};
-
-// The controls the names stand for, written out here rather than taken from
-// the dialogs' tables, so that a wrong row there shows.
-const std::map<std::string, Control>& controls() {
-    static const std::map<std::string, Control> map = [] {
-        std::map<std::string, Control> m = {
-            {"r0", {edit_main_parameters, 205}}, {"latent", {edit_main_parameters, 206}},
-            {"infectious", {edit_main_parameters, 207}}, {"tmax", {edit_main_parameters, 208}},
-            {"E", {edit_main_parameters, 211}}, {"I", {edit_main_parameters, 212}},
-            {"R", {edit_main_parameters, 213}}, {"reduction", {edit_intermittent_intervention, 251}},
-            {"on", {edit_intermittent_intervention, 252}}, {"off", {edit_intermittent_intervention, 253}},
-            {"xmin", {edit_axis_scale, 201}}, {"xmax", {edit_axis_scale, 202}},
-            {"ymin", {edit_axis_scale, 203}}, {"ymax", {edit_axis_scale, 204}},
-        };
-        const char* kinds[] = {"redct", "start", "stop"};
-        for (int k = 1; k <= 5; ++k)
-            for (int j = 0; j < 3; ++j)
-                m[kinds[j] + std::to_string(k)] = {edit_one_time_interventions, 220 + 3 * (k - 1) + j};
-        return m;
-    }();
-    return map;
-}
-
-// Opens each dialog that has a name among the values, in the program's
-// order, types the texts and presses Enter. False when a dialog refused.
-bool type_into_dialogs(const std::vector<NamedSetting>& values) {
-    bool all_taken = true;
-    for (int (*runner)(HWND) :
-         {edit_main_parameters, edit_one_time_interventions, edit_intermittent_intervention, edit_axis_scale}) {
-        std::vector<std::pair<int, QString>> typing;
-        for (const NamedSetting& value : values) {
-            const Control& control = controls().at(std::string(value.name));
-            if (control.runner == runner)
-                typing.emplace_back(control.id, QString::fromLatin1(value.text.data(), value.text.size()));
-        }
-        if (typing.empty()) continue;
-        when_dialog_shown([&](DialogWindow* dialog) {
-            for (const auto& [id, text] : typing) type_into(dialog, id, text);
-            press_key(dialog, Qt::Key_Return);
-            if (still_open(dialog)) press_key(dialog, Qt::Key_Escape);
-        });
-        all_taken = runner(nullptr) == 0 && all_taken;
-    }
-    return all_taken;
-}
-
 bool same_bits(const Settings& a, const Settings& b) {
     return std::memcmp(&a.parameters, &b.parameters, sizeof a.parameters) == 0 &&
            std::memcmp(&a.scale, &b.scale, sizeof a.scale) == 0;
@@ -159,7 +109,7 @@ TEST_F(DialogTest, EveryNamedSettingHasItsCurrentValue) {
             EXPECT_EQ(value, known->second) << name;
         }
     }
-    EXPECT_EQ(setting_names().size(), controls().size());
+    EXPECT_EQ(setting_names().size(), typed_name_count());
     double value = 0;
     EXPECT_FALSE(setting_value("S", &value));
 }

@@ -1,0 +1,218 @@
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <cmath>
+
+const char kUsage[] =
+    "usage: quorvane-run [none|one-time|intermittent] [NAME=VALUE ...] [-o FILE] [--csv] [--png FILE] [--size WxH]\n"
+    "       quorvane-run sweep [SCHEME] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N] [--shard K/N] [-o FILE]\n"
+    "\n"
+    "Runs the model as the window does and writes the run's text, byte for byte the window's temp.dat\n"
+    "(--csv: the CSV of Save data as), to standard output or FILE. Values are read and checked as the\n"
+    "dialogs read them. A sweep runs every scenario of the grid of ranges (first NAME outermost) and\n"
+    "writes one CSV row of outcomes per scenario.\n"
+    "\n"
+    "NAMEs: r0 latent infectious tmax E I R (main parameters), redct1 start1 stop1 .. redct5 start5 stop5\n"
+    "(one-time), reduction on off (intermittent), xmin xmax ymin ymax (chart scale, for --png).\n"
+    "  -o FILE        write to FILE (replaced only when complete)\n"
+    "  --csv          the run as CSV instead of temp.dat's text\n"
+    "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
+    "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
+    "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
+    "Errors: a message on standard error and exit status 2.\n";
+
+namespace {
+
+bool read_scheme(const std::string& text, InterventionMode* scheme) {
+    const struct {
+        const char* name;
+        InterventionMode mode;
+    } kSchemes[] = {{"none", NoIntervention}, {"one-time", OneTime}, {"intermittent", Intermittent}};
+    for (const auto& known : kSchemes) {
+        if (text != known.name) continue;
+        *scheme = known.mode;
+        return true;
+    }
+    return false;
+}
+
+// A whole text as an integer in [low, high].
+bool read_integer(const std::string& text, long long low, long long high, long long* value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, *value);
+    return error == std::errc() && stop == end && !text.empty() && *value >= low && *value <= high;
+}
+
+// A whole text as a finite number.
+bool read_number(const std::string& text, double* value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+') ++begin;
+    auto [stop, error] = std::from_chars(begin, end, *value);
+    return error == std::errc() && stop == end && begin != end && std::isfinite(*value);
+}
+
+bool read_size(const std::string& text, RunOptions* options) {
+    const std::size_t x = text.find('x');
+    long long width = 0, height = 0;
+    if (x == std::string::npos || !read_integer(text.substr(0, x), 1, 16384, &width) ||
+        !read_integer(text.substr(x + 1), 1, 16384, &height))
+        return false;
+    options->width = static_cast<int>(width);
+    options->height = static_cast<int>(height);
+    return true;
+}
+
+// NAME=TEXT with a NAME of letters and digits.
+bool split_named(const std::string& argument, NamedText* value) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string::npos || equals == 0) return false;
+    value->name = argument.substr(0, equals);
+    value->text = argument.substr(equals + 1);
+    return true;
+}
+
+// The option's value: the next argument, which must be there.
+bool take_value(const std::vector<std::string>& arguments, std::size_t* i, std::string* value, std::string* error) {
+    if (*i + 1 >= arguments.size()) {
+        *error = arguments[*i] + " needs a value";
+        return false;
+    }
+    *value = arguments[++*i];
+    return true;
+}
+
+bool read_range(const NamedText& named, SweepRange* range, std::string* error) {
+    const std::size_t first = named.text.find(':');
+    const std::size_t second = named.text.find(':', first + 1);
+    range->name = named.name;
+    const std::string where = named.name + "=" + named.text;
+    if (second == std::string::npos || named.text.find(':', second + 1) != std::string::npos) {
+        *error = "malformed range " + where + ": expected NAME=FROM:TO:STEP";
+        return false;
+    }
+    range->from_text = named.text.substr(0, first);
+    range->to_text = named.text.substr(first + 1, second - first - 1);
+    range->step_text = named.text.substr(second + 1);
+    if (!read_number(range->from_text, &range->from) || !read_number(range->to_text, &range->to) ||
+        !read_number(range->step_text, &range->step)) {
+        *error = "malformed range " + where + ": FROM, TO and STEP must be finite numbers";
+        return false;
+    }
+    const long double span = static_cast<long double>(range->to) - range->from;
+    if (range->step == 0 || (span != 0 && (span > 0) != (range->step > 0))) {
+        *error = "malformed range " + where + ": STEP must be nonzero and lead from FROM towards TO";
+        return false;
+    }
+    const long double steps = std::floor(span / range->step + 0.5L);
+    if (!(steps < kMaxScenarios)) {
+        *error = "range " + where + " has more than 1000000000 values";
+        return false;
+    }
+    range->count = static_cast<long long>(steps) + 1;
+    return true;
+}
+
+bool read_shard(const std::string& text, SweepOptions* options) {
+    const std::size_t slash = text.find('/');
+    return slash != std::string::npos && read_integer(text.substr(slash + 1), 1, kMaxScenarios, &options->shards) &&
+           read_integer(text.substr(0, slash), 1, options->shards, &options->shard);
+}
+
+bool unexpected(const std::string& argument, std::string* error) {
+    *error = "unexpected argument '" + argument + "' (see --help)";
+    return false;
+}
+
+}  // namespace
+
+bool read_run_options(const std::vector<std::string>& arguments, RunOptions* options, std::string* error) {
+    bool scheme_seen = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        NamedText value;
+        std::string size;
+        if (argument == "-o") {
+            if (!take_value(arguments, &i, &options->output, error)) return false;
+        } else if (argument == "--csv") {
+            options->csv = true;
+        } else if (argument == "--png") {
+            if (!take_value(arguments, &i, &options->png, error)) return false;
+        } else if (argument == "--size") {
+            if (!take_value(arguments, &i, &size, error)) return false;
+            if (!read_size(size, options)) {
+                *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
+                return false;
+            }
+        } else if (!scheme_seen && read_scheme(argument, &options->scheme)) {
+            scheme_seen = true;
+        } else if (argument[0] != '-' && split_named(argument, &value)) {
+            options->values.push_back(value);
+        } else {
+            return unexpected(argument, error);
+        }
+    }
+    return true;
+}
+
+bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error) {
+    bool scheme_seen = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        NamedText value;
+        std::string option;
+        if (argument == "-o") {
+            if (!take_value(arguments, &i, &options->output, error)) return false;
+        } else if (argument == "-j") {
+            long long workers = 0;
+            if (!take_value(arguments, &i, &option, error)) return false;
+            if (!read_integer(option, 1, 1024, &workers)) {
+                *error = "malformed -j " + option + ": expected a number of workers from 1 to 1024";
+                return false;
+            }
+            options->workers = static_cast<int>(workers);
+        } else if (argument == "--shard") {
+            if (!take_value(arguments, &i, &option, error)) return false;
+            if (!read_shard(option, options)) {
+                *error = "malformed --shard " + option + ": expected K/N with 1 <= K <= N";
+                return false;
+            }
+        } else if (!scheme_seen && read_scheme(argument, &options->scheme)) {
+            scheme_seen = true;
+        } else if (argument[0] != '-' && split_named(argument, &value)) {
+            if (value.text.find(':') == std::string::npos) {
+                options->values.push_back(value);
+                continue;
+            }
+            SweepRange range;
+            if (!read_range(value, &range, error)) return false;
+            options->ranges.push_back(range);
+        } else {
+            return unexpected(argument, error);
+        }
+    }
+    // A name given twice in a sweep would leave it unclear which value counts.
+    std::vector<std::string> names;
+    for (const SweepRange& range : options->ranges) names.push_back(range.name);
+    for (const NamedText& value : options->values) names.push_back(value.name);
+    for (std::size_t a = 0; a < names.size(); ++a)
+        for (std::size_t b = a + 1; b < names.size(); ++b)
+            if (names[a] == names[b]) {
+                *error = names[a] + " is given more than once";
+                return false;
+            }
+    long double scenarios = 1;
+    for (const SweepRange& range : options->ranges) scenarios *= range.count;
+    if (scenarios > kMaxScenarios) {
+        *error = "the grid has more than 1000000000 scenarios";
+        return false;
+    }
+    options->scenarios = static_cast<long long>(scenarios);
+    return true;
+}
+
+std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values) {
+    std::vector<NamedSetting> settings;
+    for (const NamedText& value : values) settings.push_back({value.name, value.text});
+    return settings;
+}

@@ -1,0 +1,55 @@
+// The command lines of quorvane-run, read into plain records. Reading checks
+// the form only; whether a value is one the dialogs take is decided when the
+// settings are applied.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dialogs/settings_by_name.h"
+#include "model/parameters.h"
+
+// NAME=FROM:TO:STEP, with the texts kept for the decimals they show.
+struct SweepRange {
+    std::string name;
+    std::string from_text, to_text, step_text;
+    double from, to, step;
+    long long count;  // values from FROM, STEP apart, up to TO within half a STEP
+};
+
+struct NamedText {
+    std::string name;
+    std::string text;
+};
+
+struct RunOptions {
+    InterventionMode scheme = NoIntervention;
+    std::vector<NamedText> values;
+    std::string output;  // empty: standard output
+    bool csv = false;
+    std::string png;  // empty: no picture
+    int width = 1024;
+    int height = 768;
+};
+
+struct SweepOptions {
+    InterventionMode scheme = NoIntervention;
+    std::vector<SweepRange> ranges;
+    std::vector<NamedText> values;
+    int workers = 0;  // 0: one per core
+    long long shard = 1, shards = 1;
+    std::string output;
+    long long scenarios = 1;  // the whole grid's
+};
+
+constexpr long long kMaxScenarios = 1000000000;
+
+// Each reads the arguments after the program's name (and after "sweep"); false
+// with a one-line message naming the culprit.
+bool read_run_options(const std::vector<std::string>& arguments, RunOptions* options, std::string* error);
+bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error);
+
+// The values as the settings take them.
+std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);
+
+extern const char kUsage[];

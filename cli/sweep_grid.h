@@ -1,0 +1,19 @@
+// The scenarios of a sweep: the Cartesian product of its ranges, first range
+// outermost, and the text each swept value is typed as.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_options.h"
+
+// The text of value i of a range: FROM + i STEP written with as many decimals
+// as FROM and STEP show (0.1:0.5:0.1 gives 0.3, not 0.30000000000000004),
+// or, for texts in exponent form, the shortest text of the double.
+std::string range_value_text(const SweepRange& range, long long i);
+
+// The value of each range in scenario `index` of the grid.
+void scenario_indices(const std::vector<SweepRange>& ranges, long long index, long long* indices);
+
+// Scenarios [begin, end) of shard k of n over a grid of `total`.
+void shard_slice(long long total, long long k, long long n, long long* begin, long long* end);
