@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "dialogs/scenario_file.h"
+
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [NAME=VALUE ...] [-o FILE] [--csv] [--png FILE] [--size WxH]\n"
     "       quorvane-run sweep [SCHEME] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N] [--shard K/N] [-o FILE]\n"
@@ -14,6 +16,8 @@ const char kUsage[] =
     "\n"
     "NAMEs: r0 latent infectious tmax E I R (main parameters), redct1 start1 stop1 .. redct5 start5 stop5\n"
     "(one-time), reduction on off (intermittent), xmin xmax ymin ymax (chart scale, for --png).\n"
+    "  --scenario FILE  the settings and scheme of a scenario file first; NAME=VALUEs and a SCHEME given\n"
+    "                 here override it\n"
     "  -o FILE        write to FILE (replaced only when complete)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
@@ -127,13 +131,14 @@ bool unexpected(const std::string& argument, std::string* error) {
 }  // namespace
 
 bool read_run_options(const std::vector<std::string>& arguments, RunOptions* options, std::string* error) {
-    bool scheme_seen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         NamedText value;
         std::string size;
         if (argument == "-o") {
             if (!take_value(arguments, &i, &options->output, error)) return false;
+        } else if (argument == "--scenario") {
+            if (!take_value(arguments, &i, &options->scenario, error)) return false;
         } else if (argument == "--csv") {
             options->csv = true;
         } else if (argument == "--png") {
@@ -144,8 +149,8 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
                 *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
                 return false;
             }
-        } else if (!scheme_seen && read_scheme(argument, &options->scheme)) {
-            scheme_seen = true;
+        } else if (!options->scheme_given && read_scheme(argument, &options->scheme)) {
+            options->scheme_given = true;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             options->values.push_back(value);
         } else {
@@ -156,13 +161,14 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
 }
 
 bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error) {
-    bool scheme_seen = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         NamedText value;
         std::string option;
         if (argument == "-o") {
             if (!take_value(arguments, &i, &options->output, error)) return false;
+        } else if (argument == "--scenario") {
+            if (!take_value(arguments, &i, &options->scenario, error)) return false;
         } else if (argument == "-j") {
             long long workers = 0;
             if (!take_value(arguments, &i, &option, error)) return false;
@@ -177,8 +183,8 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
                 *error = "malformed --shard " + option + ": expected K/N with 1 <= K <= N";
                 return false;
             }
-        } else if (!scheme_seen && read_scheme(argument, &options->scheme)) {
-            scheme_seen = true;
+        } else if (!options->scheme_given && read_scheme(argument, &options->scheme)) {
+            options->scheme_given = true;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             if (value.text.find(':') == std::string::npos) {
                 options->values.push_back(value);
@@ -208,6 +214,15 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
         return false;
     }
     options->scenarios = static_cast<long long>(scenarios);
+    return true;
+}
+
+bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
+                           std::string* error) {
+    if (scenario.empty()) return true;
+    InterventionMode file_scheme = *scheme;
+    if (!apply_scenario_file(scenario, &file_scheme, error)) return false;
+    if (!scheme_given) *scheme = file_scheme;
     return true;
 }
 

@@ -24,6 +24,8 @@ struct NamedText {
 
 struct RunOptions {
     InterventionMode scheme = NoIntervention;
+    bool scheme_given = false;  // on the command line, before any scenario's
+    std::string scenario;       // --scenario: applied before the NAME=VALUEs
     std::vector<NamedText> values;
     std::string output;  // empty: standard output
     bool csv = false;
@@ -34,6 +36,8 @@ struct RunOptions {
 
 struct SweepOptions {
     InterventionMode scheme = NoIntervention;
+    bool scheme_given = false;
+    std::string scenario;
     std::vector<SweepRange> ranges;
     std::vector<NamedText> values;
     int workers = 0;  // 0: one per core
@@ -48,6 +52,11 @@ constexpr long long kMaxScenarios = 1000000000;
 // with a one-line message naming the culprit.
 bool read_run_options(const std::vector<std::string>& arguments, RunOptions* options, std::string* error);
 bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error);
+
+// Applies --scenario FILE, if given, to the program's settings; its scheme
+// counts unless the command line names one. False with the file's message.
+bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
+                           std::string* error);
 
 // The values as the settings take them.
 std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);

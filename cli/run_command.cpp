@@ -47,7 +47,9 @@ bool write_picture(const RunOptions& options, std::string* error) {
 int run_command(const std::vector<std::string>& arguments) {
     RunOptions options;
     std::string error;
-    if (!read_run_options(arguments, &options, &error)) return report_failure(error);
+    if (!read_run_options(arguments, &options, &error) ||
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error))
+        return report_failure(error);
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
 
     model_parameters.mode = options.scheme;

@@ -24,7 +24,9 @@ bool write_sweep(std::FILE* file, void* context) {
 int sweep_command(const std::vector<std::string>& arguments) {
     SweepOptions options;
     std::string error;
-    if (!read_sweep_options(arguments, &options, &error) || !check_sweep(options, &error))
+    if (!read_sweep_options(arguments, &options, &error) ||
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error) ||
+        !check_sweep(options, &error))
         return report_failure(error);
     if (options.output.empty()) {
         if (!run_sweep(options, stdout, &error)) return report_failure(error);

@@ -6,11 +6,13 @@
 #include <QPainter>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "chart/chart.h"
 #include "chart/view.h"
 #include "dialog_test_support.h"
+#include "dialogs/scenario_file.h"
 #include "model/run.h"
 #include "platform/qt/qt_dc.h"
 #include "program.h"
@@ -127,6 +129,43 @@ TEST_F(CommandLine, PngShowsTheChartAsTheWindowDoes) {
     QImage picture(QString::fromStdString(directory() + "/chart.png"));
     ASSERT_EQ(picture.size(), expected.size());
     EXPECT_TRUE(picture.convertToFormat(QImage::Format_RGB32) == expected);
+}
+
+// --scenario gives the window's run after File / Open scenario with the same
+// file; values and a scheme on the command line then count as typed after it.
+TEST_F(CommandLine, ScenarioEqualsTheWindowsRunAfterOpeningIt) {
+    const std::string scenario = directory() + "/class.scenario";
+    std::ofstream(scenario) << "# class\nscheme = intermittent\nr0 = 3\non = 200\ntmax = 150.5\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        InterventionMode scheme;
+        std::vector<NamedSetting> typed_after;
+    };
+    const Case cases[] = {
+        {{"--scenario", scenario}, Intermittent, {}},
+        {{"--scenario", scenario, "r0=2.8", "off=20"}, Intermittent, {{"r0", "2.8"}, {"off", "20"}}},
+        {{"none", "--scenario", scenario}, NoIntervention, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        InterventionMode scheme = NoIntervention;
+        std::string error;
+        ASSERT_TRUE(apply_scenario_file(scenario, &scheme, &error)) << error;
+        EXPECT_TRUE(type_into_dialogs(c.typed_after));
+        if (c.scheme == NoIntervention) scheme = NoIntervention;
+        model_parameters.mode = scheme;
+        ASSERT_EQ(run_simulation(scheme), 0);
+        const ProgramResult result = run_quorvane(directory(), c.arguments);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, file_content(temp_dat()));
+    }
+    std::ofstream(scenario) << "r0 = 3\nlatent = 0\n";
+    const ProgramResult refused = run_quorvane(directory(), {"--scenario", scenario});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "quorvane-run: " + scenario + ", line 2: latent=0 is refused: must be above 0\n");
+    EXPECT_EQ(refused.out, "");
 }
 
 TEST_F(CommandLine, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
