@@ -1,9 +1,8 @@
 #include "app/save_data.h"
 
 #include <cctype>
-#include <filesystem>
-#include <system_error>
 
+#include "app/file_dialog.h"
 #include "app/run_history.h"
 #include "model/replace_file.h"
 #include "model/run.h"
@@ -51,26 +50,12 @@ bool save_current_run(const std::string& path, std::string* reason) {
 
 void save_data_as(HWND main_window) {
     if (!current_run.made) return;
-    char path[MAX_PATH] = "quorvane.dat";
-    // The dialog opens where temp.dat is, whatever folder it used last.
-    std::error_code no_folder;
-    const std::string folder = std::filesystem::current_path(no_folder).string();
-    OPENFILENAMEA dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = main_window;
-    dialog.lpstrFilter = kFilter;
-    dialog.nFilterIndex = 1;
-    dialog.lpstrFile = path;
-    dialog.nMaxFile = sizeof path;
-    dialog.lpstrInitialDir = no_folder ? nullptr : folder.c_str();
-    dialog.lpstrTitle = "Save data as";
-    dialog.lpstrDefExt = "dat";
-    // The working directory stays where temp.dat is written and deleted.
-    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR;
-    if (!GetSaveFileNameA(&dialog)) return;
+    FileDialog dialog;
+    prepare_file_dialog(&dialog, main_window, "quorvane.dat", "Save data as", kFilter, "dat", OFN_OVERWRITEPROMPT);
+    if (!GetSaveFileNameA(&dialog.record)) return;
     std::string reason;
-    if (!save_current_run(path, &reason)) {
-        const std::string text = "Cannot save " + std::string(path) + ":\n" + reason;
+    if (!save_current_run(dialog.path, &reason)) {
+        const std::string text = "Cannot save " + std::string(dialog.path) + ":\n" + reason;
         MessageBoxA(main_window, text.c_str(), "Error", MB_ICONERROR);
     }
 }

@@ -102,6 +102,22 @@ dialog_step() {
 # Drives one build through the whole session. The program runs in its own
 # directory, $dir, where it writes temp.dat; a copy of each run's file is
 # kept as $work/<build>-<view>.dat.
+# File / Open scenario with a scenario handed to the program: its settings
+# and scheme must give the same run on both builds.
+open_scenario() {
+    local build=$1 main=$2 open_dialog
+    printf '# a class exercise\nscheme = one-time\nr0 = 2.2\nredct1 = 0.5\nstart1 = 15\nstop1 = 45\n' \
+        >"$dir/class.scenario"
+    press "$main" ctrl+shift+o
+    open_dialog=$(wait_window '^Open scenario$') || fail "$build: Ctrl+Shift+O showed no \"Open scenario\" dialog"
+    grab_settled "$open_dialog" "$work/$build-open.ppm" || fail "$build: \"Open scenario\" never settled"
+    keep_screen "$build" open-scenario
+    press "$open_dialog" Home shift+End
+    type_text "$open_dialog" class.scenario
+    press "$open_dialog" Return
+    wait_window_gone '^Open scenario$' || fail "$build: \"Open scenario\" stayed open after Return"
+}
+
 dir=""
 drive() {
     local build=$1 main ink
@@ -153,6 +169,8 @@ drive() {
         sleep 0.1
     done
 
+    run_step "$build" scenario "opening a scenario made no run" open_scenario "$build" "$main"
+
     press "$main" ctrl+x
     local status="" end=$((SECONDS + wait_limit))
     while ((SECONDS < end)); do
@@ -196,7 +214,7 @@ drive wine wine "$windows_exe"
 
 # ---- Both builds wrote the same files ---------------------------------------
 
-for view in calculate main-parameters one-time intermittent; do
+for view in calculate main-parameters one-time intermittent scenario; do
     linux_file="$work/linux-$view.dat"
     wine_file="$work/wine-$view.dat"
     lines=$(wc -l <"$wine_file")
@@ -212,4 +230,7 @@ done
 grep -q '^% QUORVANE : R_0 =  1.75,' "$work/wine-main-parameters.dat" ||
     fail "the R_0 typed into \"Change Parameter0\" is not in temp.dat"
 
-log "passed: the 4 temp.dat files equal the Linux build's line for line"
+grep -q '^% QUORVANE : R_0 =  2.20,' "$work/wine-scenario.dat" ||
+    fail "the R_0 of the opened scenario is not in temp.dat"
+
+log "passed: the 5 temp.dat files equal the Linux build's line for line"
