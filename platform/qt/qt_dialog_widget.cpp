@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_modal_frame.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ int focused_button_id(const DialogWindow* dialog) {
 }  // namespace
 
 DialogWidget::DialogWidget(DialogWindow* dialog)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint),
-      dialog_(dialog) {
+    : QDialog(nullptr), dialog_(dialog) {
+    qt_give_modal_frame(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { frame_default_for(now); });
 }
 

@@ -1,6 +1,7 @@
 // MessageBoxA: a Qt message box with the caption, the text, the icon and OK.
 #include <QMessageBox>
 
+#include "platform/qt/qt_modal_frame.h"
 #include "platform/qt/qt_window.h"
 
 namespace {
@@ -21,6 +22,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     // The program's texts are ASCII; a missing caption reads "Error" as on Windows.
     QMessageBox box(icon_of(type), caption ? QString::fromLatin1(caption) : QStringLiteral("Error"),
                     text ? QString::fromLatin1(text) : QString(), QMessageBox::Ok, qt_widget_of(owner));
+    qt_give_modal_frame(&box);
     box.exec();
     return IDOK;
 }
