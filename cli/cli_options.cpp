@@ -6,8 +6,10 @@
 #include "dialogs/scenario_file.h"
 
 const char kUsage[] =
-    "usage: quorvane-run [none|one-time|intermittent] [NAME=VALUE ...] [-o FILE] [--csv] [--png FILE] [--size WxH]\n"
-    "       quorvane-run sweep [SCHEME] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N] [--shard K/N] [-o FILE]\n"
+    "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
+    "                    [--png FILE] [--size WxH]\n"
+    "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
+    "                    [--shard K/N] [-o FILE]\n"
     "\n"
     "Runs the model as the window does and writes the run's text, byte for byte the window's temp.dat\n"
     "(--csv: the CSV of Save data as), to standard output or FILE. Values are read and checked as the\n"
@@ -16,8 +18,7 @@ const char kUsage[] =
     "\n"
     "NAMEs: r0 latent infectious tmax E I R (main parameters), redct1 start1 stop1 .. redct5 start5 stop5\n"
     "(one-time), reduction on off (intermittent), xmin xmax ymin ymax (chart scale, for --png).\n"
-    "  --scenario FILE  the settings and scheme of a scenario file first; NAME=VALUEs and a SCHEME given\n"
-    "                 here override it\n"
+    "  --scenario FILE  a scenario file's settings and scheme first; a SCHEME and NAME=VALUEs override it\n"
     "  -o FILE        write to FILE (replaced only when complete)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
