@@ -17,8 +17,8 @@
 
 namespace {
 
-// Save is greyed until there is a run to save; the check marks show the
-// scheme the chart shows and the view options.
+// Save data and Fit to run are greyed until there is a run; the check marks
+// show the scheme the chart shows and the view options.
 void update_menu(HWND window) {
     HMENU menu = GetMenu(window);
     if (!menu) return;
