@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "bench/app/offscreen_main.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "model/parameters.h"
@@ -118,13 +118,7 @@ BENCHMARK(BM_CalculateToPaintedChart)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir work;  // temp.dat goes here
-    QDir::setCurrent(work.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = run_window_benchmarks(argc, argv);
     delete x_server();
-    return 0;
+    return status;
 }

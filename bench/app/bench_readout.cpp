@@ -6,12 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QMainWindow>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "app/commands.h"
+#include "bench/app/offscreen_main.h"
 #include "app/kept_chart.h"
 #include "app/main_window.h"
 #include "app/readout.h"
@@ -78,12 +77,6 @@ BENCHMARK(BM_ReadoutUpdate)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir work;  // temp.dat goes here
-    QDir::setCurrent(work.path());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const int status = run_window_benchmarks(argc, argv);
+    return status;
 }
