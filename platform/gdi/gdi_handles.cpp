@@ -94,9 +94,19 @@ uintptr_t gdi_allocate(GdiKind kind, GdiSlot** slot) {
     }
     GdiSlot& s = t.slots[index];
     const uint32_t generation = s.generation + 1 == 0 ? 1 : s.generation + 1;
-    s = GdiSlot{};
+    // Field by field: a freed slot holds no bitmap pixels, and rebuilding the
+    // whole record, shared pixels and all, for each of a drawing's many pens
+    // would cost more than the drawing's lines.
     s.generation = generation;
     s.kind = kind;
+    s.stock = false;
+    s.selected_count = 0;
+    s.next_free = 0;
+    s.pen = {};
+    s.font = {};
+    s.brush = {};
+    s.bitmap.width = s.bitmap.height = 0;
+    s.dc = nullptr;
     *slot = &s;
     return encode(index, kind, generation);
 }
@@ -107,9 +117,10 @@ void gdi_release(uintptr_t handle) {
     if (!slot) return;
     HandleTable& t = table();
     const auto index = static_cast<uint32_t>(slot - t.slots.data());
+    // Only a bitmap has pixels to let go of.
+    if (kind == GdiKind::Bitmap) slot->bitmap = {};
     slot->kind = GdiKind::Free;
     slot->dc = nullptr;
-    slot->bitmap = {};
     slot->next_free = t.free_head;
     t.free_head = index;
 }
