@@ -15,9 +15,7 @@
 #include "app/commands.h"
 #include "bench/app/offscreen_main.h"
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "model/parameters.h"
-#include "platform/qt/qt_app.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/e2e/harness.h"
 
@@ -90,10 +88,7 @@ BENCHMARK(BM_StartToTitlePageOnX11)->Arg(15)->Iterations(1)->Unit(benchmark::kMi
 
 HWND bench_window() {
     static HWND window = [] {
-        init_shell_state(qt_program_instance());
-        register_main_class();
-        HWND made = create_main_window();
-        ShowWindow(made, SW_SHOWDEFAULT);
+        HWND made = open_main_window();
         UpdateWindow(made);
         return made;
     }();

@@ -14,9 +14,7 @@
 #include "app/kept_chart.h"
 #include "app/main_window.h"
 #include "app/readout.h"
-#include "app/startup.h"
 #include "model/parameters.h"
-#include "platform/qt/qt_app.h"
 #include "platform/qt/qt_window_record.h"
 
 namespace {
@@ -26,10 +24,7 @@ constexpr int kHeight = 800;
 
 HWND chart_window() {
     static HWND window = [] {
-        init_shell_state(qt_program_instance());
-        register_main_class();
-        HWND made = create_main_window();
-        ShowWindow(made, SW_SHOWDEFAULT);
+        HWND made = open_main_window();
         QtWindow* record = qt_window_record(made);
         const QSize client = record->client->size(), frame = record->frame->size();
         record->frame->resize(frame.width() + kWidth - client.width(), frame.height() + kHeight - client.height());

@@ -1,5 +1,6 @@
-// The main of the window benchmarks: Qt's offscreen platform unless another
-// is asked for, and a temporary working directory for the runs' temp.dat.
+// What the window benchmarks share: the program's main window made as at
+// start-up, and a main on Qt's offscreen platform (unless another is asked
+// for) with a temporary working directory for the runs' temp.dat.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -7,6 +8,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include "app/startup.h"
+#include "platform/qt/qt_app.h"
+
+// The main window, registered, created and shown as the program does it.
+inline HWND open_main_window() {
+    init_shell_state(qt_program_instance());
+    register_main_class();
+    HWND window = create_main_window();
+    ShowWindow(window, SW_SHOWDEFAULT);
+    return window;
+}
 
 inline int run_window_benchmarks(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
