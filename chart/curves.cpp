@@ -10,12 +10,6 @@ namespace {
 
 bool inside(int coordinate, int limit) { return coordinate >= 0 && coordinate <= limit; }
 
-double drawn_value(const ResultTable& table, int row, int series) {
-    const double value = table.rows[row][series];
-    if (series != kEnlargedSeries) return value;
-    return static_cast<double>(10 * static_cast<long double>(value));
-}
-
 void draw_segment(HDC dc, int style, COLORREF colour, int x0, int y0, int x1, int y1) {
     HPEN pen = CreatePen(style, 0, colour);
     HGDIOBJ old = SelectObject(dc, pen);

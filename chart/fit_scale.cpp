@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kSteps[] = {1, 2, 5, 10};
 
-double drawn_value(int row, int series) {
-    const double value = result_table.rows[row][series];
-    return series == kEnlargedSeries ? static_cast<double>(10 * static_cast<long double>(value)) : value;
-}
-
 // The rows the chart joins, and row 0 for a run too short to join any.
 double largest_drawn_value() {
     double largest = 0;
@@ -22,7 +17,7 @@ double largest_drawn_value() {
     const int series = drawn_series_count();
     for (int row = 0; row < rows; ++row) {
         for (int s = 0; s < series; ++s) {
-            const double value = drawn_value(row, s);
+            const double value = drawn_value(result_table, row, s);
             if (std::isfinite(value) && value > largest) largest = value;
         }
     }
