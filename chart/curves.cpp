@@ -19,19 +19,43 @@ void draw_segment(HDC dc, int style, COLORREF colour, int x0, int y0, int x1, in
     DeleteObject(pen);
 }
 
+// A row's place on the chart: its day and, once a segment needs them, its
+// series' values.
+struct RowPoint {
+    int x;
+    int y[kSeriesCount];
+    bool has_y;
+};
+
+RowPoint row_point(int row, double dt) {
+    return {to_logical_x(static_cast<double>(row * static_cast<long double>(dt))), {}, false};
+}
+
+void place_values(RowPoint& point, const ResultTable& table, int row, int series) {
+    if (point.has_y) return;
+    for (int s = 0; s < series; ++s) point.y[s] = to_logical_y(drawn_value(table, row, s));
+    point.has_y = true;
+}
+
 // Rows 0 .. row_count - 1 of a table, each segment with a pen of its own.
+// A row ends one segment and starts the next, so its coordinates are worked
+// out once, and its values only when a segment of it lies in the frame.
 void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int row_count, double dt, int style) {
     const int w = layout.width, h = layout.height;
     const int series = drawn_series_count();
+    if (row_count < 2) return;
+    RowPoint start = row_point(0, dt);
     for (int k = 1; k < row_count; ++k) {
-        const int x0 = to_logical_x(static_cast<double>((k - 1) * static_cast<long double>(dt)));
-        const int x1 = to_logical_x(static_cast<double>(k * static_cast<long double>(dt)));
-        if (!inside(x0, w) || !inside(x1, w)) continue;
-        for (int s = 0; s < series; ++s) {
-            const int y0 = to_logical_y(drawn_value(table, k - 1, s));
-            const int y1 = to_logical_y(drawn_value(table, k, s));
-            if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, x0, y0, x1, y1);
+        RowPoint end = row_point(k, dt);
+        if (inside(start.x, w) && inside(end.x, w)) {
+            place_values(start, table, k - 1, series);
+            place_values(end, table, k, series);
+            for (int s = 0; s < series; ++s) {
+                const int y0 = start.y[s], y1 = end.y[s];
+                if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, start.x, y0, end.x, y1);
+            }
         }
+        start = end;
     }
 }
 

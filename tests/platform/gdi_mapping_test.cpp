@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi/dc.h"
+#include "platform/gdi/int_math.h"
 #include "platform/gdi/recording_dc.h"
 
 namespace {
@@ -145,6 +146,37 @@ TEST(Mapping, HugeCoordinatesSaturate) {
     LineTo(r.dc, 0, 0);
     EXPECT_EQ(r.ops().back().from.x, INT32_MAX);
     EXPECT_EQ(r.ops().back().from.y, INT32_MIN);
+}
+
+// The scaling behind every mapped coordinate, at the edges of 32-bit
+// operands where the product comes closest to overflowing, and beyond them.
+TEST(Mapping, MulDivRoundsHalvesAwayFromZeroAndClamps) {
+    constexpr int64_t kMax = INT32_MAX;
+    struct Case {
+        int64_t a, b, c;
+        int expected;
+    };
+    const Case cases[] = {
+        {3, 1, 2, 2},
+        {-3, 1, 2, -2},
+        {3, 1, -2, -2},
+        {-3, -1, -2, -2},
+        {-3, 1, -2, 2},
+        {7, 1, 3, 2},
+        {kMax, kMax, kMax, INT32_MAX},
+        {-kMax, kMax, -kMax, INT32_MAX},
+        {-kMax, kMax, 2 * kMax, -1073741824},  // -1073741823.5
+        {kMax, kMax, 2 * kMax, 1073741824},
+        {kMax, kMax, 1, INT32_MAX},
+        {-kMax, kMax, 1, INT32_MIN},
+        {kMax + 1, kMax + 1, kMax + 1, INT32_MAX},
+        {int64_t{1} << 40, 1, int64_t{1} << 20, 1 << 20},
+        {int64_t{1} << 40, -(int64_t{1} << 40), int64_t{1} << 60, -1048576},
+        {5, 0, 3, 0},
+        {5, 7, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mul_div_round(c.a, c.b, c.c), c.expected) << c.a << " * " << c.b << " / " << c.c;
 }
 
 }  // namespace
