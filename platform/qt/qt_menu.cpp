@@ -1,9 +1,12 @@
 #include "platform/qt/qt_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/qt/qt_message.h"
 
@@ -60,40 +63,67 @@ void add_items(QWidget* menu, const std::vector<rc::MenuItem>& items, HWND windo
     for (const rc::MenuItem& item : items) add_item(menu, item, window);
 }
 
-// The style of the bar's right-hand part: a tap of Alt is the main bar's
-// alone. Were both to take it, each would take the keyboard from the other.
-class NoAltKeyStyle : public QProxyStyle {
+// The bars' style. The item the keyboard or the pointer is on shows
+// highlighted, as when its menu is open, so that F10 or a tap of Alt shows
+// where the keyboard went. A tap of Alt belongs to the main bar alone: were
+// the right-hand part to take it too, each would take the keyboard from the
+// other.
+class MenuBarStyle : public QProxyStyle {
 public:
+    explicit MenuBarStyle(bool takes_alt_tap) : takes_alt_tap_(takes_alt_tap) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* result) const override {
-        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        if (hint == SH_MenuBar_AltKeyNavigation && !takes_alt_tap_) return 0;
         return QProxyStyle::styleHint(hint, option, widget, result);
     }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && (item->state & State_Enabled)) {
+            QStyleOptionMenuItem shown = *item;
+            shown.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &shown, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+private:
+    bool takes_alt_tap_;
 };
+
+void give_style(QMenuBar* bar, bool takes_alt_tap) {
+    auto* style = new MenuBarStyle(takes_alt_tap);
+    style->setParent(bar);
+    bar->setStyle(style);
+}
 
 }  // namespace
 
+// F10 does what a tap of Alt does on Windows: the bar takes the keyboard
+// with its first menu highlighted and none open. Qt has no call for that
+// mode, but the bar enters it on the tap of Alt it watches its window for,
+// so the window is given that tap. As from the keyboard, each event carries
+// the modifiers held before it: none on the press, Alt on the release.
 void qt_activate_menu_bar(QMenuBar* bar) {
     if (!bar || !bar->isVisible() || bar->actions().isEmpty()) return;
-    // Qt has no call for the bar's keyboard mode; the first menu is opened
-    // instead, from where the arrows, the mnemonics and Escape work as usual.
-    for (QAction* action : bar->actions()) {
-        if (action->isEnabled() && !action->isSeparator()) {
-            bar->setActiveAction(action);
-            return;
-        }
-    }
+    QWidget* window = bar->window();
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(window, &release);
 }
 
 QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
     auto* bar = new QMenuBar;
+    give_style(bar, true);
     QMenuBar* right = nullptr;  // the right-justified part, from the help item on
     for (const rc::MenuItem& item : menu.items) {
         if ((item.flags & rc::kMenuHelp) && !right) {
             right = new QMenuBar(bar);
-            auto* style = new NoAltKeyStyle;
-            style->setParent(right);
-            right->setStyle(style);
+            give_style(right, false);
             bar->setCornerWidget(right, Qt::TopRightCorner);
         }
         add_item(right ? right : bar, item, window);

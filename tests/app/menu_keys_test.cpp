@@ -1,8 +1,9 @@
-// The keyboard's ways into the menu bar: F10 or a tap of Alt takes it to
-// the first menu.
+// The keyboard's ways into the menu bar: F10 or a tap of Alt highlights
+// the first menu, visibly, without opening it, and Down opens it.
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
@@ -15,13 +16,23 @@ class MenuKeysTest : public MainWindowFixture {
 protected:
     QMenuBar* bar() { return qobject_cast<QMenuBar*>(qt_window_record(window)->frame->menuWidget()); }
     QWidget* client() { return qt_window_record(window)->client; }
+    // Pixels of the highlight colour on a bar item, as the bar draws it now.
+    int highlighted_pixels(QAction* item) {
+        const QImage shot = bar()->grab().toImage();
+        const QRect area = bar()->actionGeometry(item) & shot.rect();
+        const QRgb highlight = bar()->palette().color(QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) count += shot.pixel(x, y) == highlight;
+        return count;
+    }
     void run_queued() {
         MSG message;
         while (next_message(&message, 100)) DispatchMessageA(&message);
     }
 };
 
-TEST_F(MenuKeysTest, F10AndATapOfAltTakeTheKeyboardToTheFirstMenu) {
+TEST_F(MenuKeysTest, F10AndATapOfAltHighlightTheFirstMenu) {
     struct Case {
         const char* name;
         void (*press)(QWidget*);
@@ -42,8 +53,18 @@ TEST_F(MenuKeysTest, F10AndATapOfAltTakeTheKeyboardToTheFirstMenu) {
         run_queued();
         ASSERT_NE(bar()->activeAction(), nullptr);
         EXPECT_EQ(bar()->activeAction()->text(), "&File");
-        bar()->activeAction()->menu()->close();
-        bar()->setActiveAction(nullptr);
+        QMenu* file = bar()->activeAction()->menu();
+        EXPECT_FALSE(file->isVisible());
+        EXPECT_TRUE(bar()->hasFocus());
+        EXPECT_GT(highlighted_pixels(bar()->activeAction()), 50);
+        QTest::keyClick(bar(), Qt::Key_Down);
+        process_events(20);
+        EXPECT_TRUE(file->isVisible());
+        // Escape closes the menu, and a second one leaves the bar.
+        QTest::keyClick(file, Qt::Key_Escape);
+        process_events(20);
+        EXPECT_FALSE(file->isVisible());
+        QTest::keyClick(bar(), Qt::Key_Escape);
         process_events(20);
     }
 }

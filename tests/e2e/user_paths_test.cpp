@@ -48,7 +48,7 @@ TEST_F(UserPathsTest, FolderNamedTempDatIsReportedShownAroundAndKept) {
     EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
-// F10 opens the File menu and a tap of Alt highlights it, so Enter and the
+// F10 and a tap of Alt highlight the File menu, so Enter opens it and the
 // mnemonic of e&Xit end the program; Alt+letter still opens a menu at once.
 TEST_F(UserPathsTest, F10AndATapOfAltActivateTheMenuBar) {
     const std::vector<std::vector<std::string>> ways = {{"F10", "Return", "x"}, {"alt", "Return", "x"}, {"alt+f", "x"}};
