@@ -1,0 +1,105 @@
+// The program under a real window manager (openbox), which draws its own
+// title bars and acts on them: a dialog minimized from its title bar comes
+// back with the main window, and the keyboard's way into the menu bar shows.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/harness.h"
+
+namespace {
+
+class WindowManagerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server = new e2e::XServer;
+        std::string error;
+        if (!server->start(&error)) {
+            setup_error = error;
+            return;
+        }
+        manager = new e2e::ProgramRun(*server);
+        if (!manager->start("openbox", &error)) {
+            setup_error = "openbox: " + error;
+            return;
+        }
+        const bool managing = e2e::wait_until(
+            [] {
+                return e2e::run_command({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, server->env(), 5000)
+                           .out.find("window id") != std::string::npos;
+            },
+            15000, 100);
+        if (!managing) setup_error = "openbox did not take the display";
+    }
+    static void TearDownTestSuite() {
+        delete manager;
+        manager = nullptr;
+        delete server;
+        server = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(setup_error.empty()) << setup_error;
+        run = std::make_unique<e2e::ProgramRun>(*server);
+        std::string error;
+        ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
+        window = run->wait_for_window("Quorvane");
+        ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
+    }
+
+    // The ICCCM state the window manager gives a window: "Normal", "Iconic" or "".
+    std::string wm_state(const std::string& id) {
+        const std::string out = e2e::run_command({"xprop", "-id", id, "WM_STATE"}, server->env(), 5000).out;
+        for (const char* state : {"Normal", "Iconic"})
+            if (out.find(std::string("window state: ") + state) != std::string::npos) return state;
+        return "";
+    }
+
+    static inline e2e::XServer* server = nullptr;
+    static inline e2e::ProgramRun* manager = nullptr;
+    static inline std::string setup_error;
+    std::unique_ptr<e2e::ProgramRun> run;
+    std::string window;
+};
+
+// openbox draws a minimize button on every window, whatever the window asks
+// for. A dialog minimized through it must not take the program off the
+// screen with no taskbar to bring it back.
+TEST_F(WindowManagerTest, DialogMinimizedFromItsTitleBarComesBackWithTheMainWindow) {
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));
+    const std::string dialog = run->wait_for_window("Change Parameter0");
+    ASSERT_FALSE(dialog.empty());
+    ASSERT_EQ(e2e::run_command({"xdotool", "windowminimize", dialog}, server->env(), 5000).status, 0);
+    EXPECT_TRUE(e2e::wait_until([&] { return wm_state(dialog) == "Normal" && wm_state(window) == "Normal"; }, 5000));
+    EXPECT_EQ(run->wait_for_window("Change Parameter0", 5000), dialog);
+    ASSERT_TRUE(run->send_keys(dialog, {"Escape"}));
+    ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+}
+
+// F10 highlights File in the menu bar, as on Windows, and Enter opens it.
+// The highlight is the only thing on the screen in the style's highlight
+// colour while no menu is open.
+TEST_F(WindowManagerTest, F10ShowsTheHighlightOnFile) {
+    auto highlighted = [&] {
+        const QImage shot = run->screenshot();
+        const QColor highlight(48, 140, 198);  // Fusion's
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                count += std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+                             std::abs(c.blue() - highlight.blue()) < 12;
+            }
+        return count;
+    };
+    ASSERT_LT(highlighted(), 20);
+    ASSERT_TRUE(run->send_keys(window, {"F10"}));
+    EXPECT_TRUE(e2e::wait_until([&] { return highlighted() > 300; }, 5000));
+    ASSERT_TRUE(run->send_keys(window, {"Return", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+}
+
+}  // namespace
