@@ -9,21 +9,20 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/program_fixture.h"
 
 namespace {
 
-class WindowManagerTest : public ::testing::Test {
+// The suite's server gets openbox before any test starts the program.
+class WindowManagerTest : public e2e::ProgramFixture {
 protected:
     static void SetUpTestSuite() {
-        server = new e2e::XServer;
-        std::string error;
-        if (!server->start(&error)) {
-            setup_error = error;
-            return;
-        }
+        ProgramFixture::SetUpTestSuite();
+        if (!server_error.empty()) return;
         manager = new e2e::ProgramRun(*server);
+        std::string error;
         if (!manager->start("openbox", &error)) {
-            setup_error = "openbox: " + error;
+            server_error = "openbox: " + error;
             return;
         }
         const bool managing = e2e::wait_until(
@@ -32,21 +31,12 @@ protected:
                            .out.find("window id") != std::string::npos;
             },
             15000, 100);
-        if (!managing) setup_error = "openbox did not take the display";
+        if (!managing) server_error = "openbox did not take the display";
     }
     static void TearDownTestSuite() {
         delete manager;
         manager = nullptr;
-        delete server;
-        server = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(setup_error.empty()) << setup_error;
-        run = std::make_unique<e2e::ProgramRun>(*server);
-        std::string error;
-        ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
-        window = run->wait_for_window("Quorvane");
-        ASSERT_FALSE(window.empty()) << "no window; standard error: " << run->standard_error();
+        ProgramFixture::TearDownTestSuite();
     }
 
     // The ICCCM state the window manager gives a window: "Normal", "Iconic" or "".
@@ -57,11 +47,7 @@ protected:
         return "";
     }
 
-    static inline e2e::XServer* server = nullptr;
     static inline e2e::ProgramRun* manager = nullptr;
-    static inline std::string setup_error;
-    std::unique_ptr<e2e::ProgramRun> run;
-    std::string window;
 };
 
 // openbox draws a minimize button on every window, whatever the window asks
