@@ -124,6 +124,22 @@ bool read_shard(const std::string& text, SweepOptions* options) {
            read_integer(text.substr(0, slash), 1, options->shards, &options->shard);
 }
 
+enum class CommonOption { Other, Taken, Failed };
+
+// -o FILE, --scenario FILE and the scheme's name, which a run and a sweep
+// read alike.
+CommonOption read_common_option(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,
+                                std::string* error) {
+    const std::string& argument = arguments[*i];
+    if (argument == "-o" || argument == "--scenario") {
+        std::string* value = argument == "-o" ? &options->output : &options->scenario;
+        return take_value(arguments, i, value, error) ? CommonOption::Taken : CommonOption::Failed;
+    }
+    if (options->scheme_given || !read_scheme(argument, &options->scheme)) return CommonOption::Other;
+    options->scheme_given = true;
+    return CommonOption::Taken;
+}
+
 bool unexpected(const std::string& argument, std::string* error) {
     *error = "unexpected argument '" + argument + "' (see --help)";
     return false;
@@ -133,14 +149,13 @@ bool unexpected(const std::string& argument, std::string* error) {
 
 bool read_run_options(const std::vector<std::string>& arguments, RunOptions* options, std::string* error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const CommonOption common = read_common_option(arguments, &i, options, error);
+        if (common == CommonOption::Failed) return false;
+        if (common == CommonOption::Taken) continue;
         const std::string& argument = arguments[i];
         NamedText value;
         std::string size;
-        if (argument == "-o") {
-            if (!take_value(arguments, &i, &options->output, error)) return false;
-        } else if (argument == "--scenario") {
-            if (!take_value(arguments, &i, &options->scenario, error)) return false;
-        } else if (argument == "--csv") {
+        if (argument == "--csv") {
             options->csv = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
@@ -150,8 +165,6 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
                 *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
                 return false;
             }
-        } else if (!options->scheme_given && read_scheme(argument, &options->scheme)) {
-            options->scheme_given = true;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             options->values.push_back(value);
         } else {
@@ -163,14 +176,13 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
 
 bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const CommonOption common = read_common_option(arguments, &i, options, error);
+        if (common == CommonOption::Failed) return false;
+        if (common == CommonOption::Taken) continue;
         const std::string& argument = arguments[i];
         NamedText value;
         std::string option;
-        if (argument == "-o") {
-            if (!take_value(arguments, &i, &options->output, error)) return false;
-        } else if (argument == "--scenario") {
-            if (!take_value(arguments, &i, &options->scenario, error)) return false;
-        } else if (argument == "-j") {
+        if (argument == "-j") {
             long long workers = 0;
             if (!take_value(arguments, &i, &option, error)) return false;
             if (!read_integer(option, 1, 1024, &workers)) {
@@ -184,8 +196,6 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
                 *error = "malformed --shard " + option + ": expected K/N with 1 <= K <= N";
                 return false;
             }
-        } else if (!options->scheme_given && read_scheme(argument, &options->scheme)) {
-            options->scheme_given = true;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             if (value.text.find(':') == std::string::npos) {
                 options->values.push_back(value);

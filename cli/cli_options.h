@@ -22,27 +22,26 @@ struct NamedText {
     std::string text;
 };
 
-struct RunOptions {
+// What a run and a sweep both take.
+struct CommonOptions {
     InterventionMode scheme = NoIntervention;
     bool scheme_given = false;  // on the command line, before any scenario's
     std::string scenario;       // --scenario: applied before the NAME=VALUEs
     std::vector<NamedText> values;
     std::string output;  // empty: standard output
+};
+
+struct RunOptions : CommonOptions {
     bool csv = false;
     std::string png;  // empty: no picture
     int width = 1024;
     int height = 768;
 };
 
-struct SweepOptions {
-    InterventionMode scheme = NoIntervention;
-    bool scheme_given = false;
-    std::string scenario;
+struct SweepOptions : CommonOptions {
     std::vector<SweepRange> ranges;
-    std::vector<NamedText> values;
     int workers = 0;  // 0: one per core
     long long shard = 1, shards = 1;
-    std::string output;
     long long scenarios = 1;  // the whole grid's
 };
 
