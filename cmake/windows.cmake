@@ -12,6 +12,11 @@ target_compile_definitions(quorvane_platform INTERFACE NOMINMAX)
 target_link_libraries(quorvane_platform INTERFACE user32 gdi32 comdlg32)
 target_link_options(quorvane_platform INTERFACE -static)
 
+# Writing and reading files the Windows way (platform/files.h).
+add_library(quorvane_files STATIC
+    ${CMAKE_SOURCE_DIR}/platform/windows/replace_file.cpp
+    ${CMAKE_SOURCE_DIR}/platform/windows/files.cpp)
+
 # What quorvane-run needs of the platform: the console, and PNG pictures,
 # which the Windows build does not make and says so.
 add_library(quorvane_platform_console STATIC

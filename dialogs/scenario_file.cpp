@@ -78,25 +78,11 @@ bool read_scenario(std::string_view text, Scenario* scenario, std::string* error
 }
 
 // A scenario is a few hundred bytes; anything near this is some other file.
-constexpr long kLargestScenario = 1 << 20;
+constexpr std::size_t kLargestScenario = 1 << 20;
 
 bool read_file(const std::string& path, std::string* text, std::string* reason) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        *reason = std::strerror(errno);
-        return false;
-    }
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text->size() <= kLargestScenario)
-        text->append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed) *reason = error != 0 ? std::strerror(error) : "it cannot be read";
-    else if (text->size() > kLargestScenario) *reason = "it is too large for a scenario";
-    else return true;
+    if (read_regular_file(path, kLargestScenario, text, reason)) return true;
+    if (*reason == "it is too large") *reason = "it is too large for a scenario";
     return false;
 }
 
