@@ -1,13 +1,9 @@
 // The program entry: start-up, the message loop and the clean-up.
-#include <filesystem>
-#include <system_error>
-
 #include "app/shell_state.h"
 #include "app/startup.h"
+#include "app/window_run.h"
 
 namespace {
-
-constexpr char kOutputFile[] = "temp.dat";
 
 int message_loop(HWND main_window, HACCEL accelerators) {
     MSG message{};
@@ -40,12 +36,8 @@ int run_program(HINSTANCE instance, HINSTANCE previous, int show) {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int show) {
     int status = run_program(instance, previous, show);
-    // The run's data file does not outlive the program, however it ends.
-    // Only ever a file (or a link to one, which goes, not its target): a
-    // folder or a device of that name is the user's.
-    std::error_code error;
-    if (std::filesystem::is_regular_file(kOutputFile, error)) {
-        std::filesystem::remove(kOutputFile, error);
-    }
+    // The run's data file does not outlive the program, however it ends;
+    // a link to it goes, not its target.
+    remove_run_file();
     return status;
 }

@@ -2,11 +2,23 @@
 
 #include <cstdio>
 
+#include "model/replace_file.h"
 #include "model/run.h"
 #include "model/run_steps.h"
 
+namespace {
+
+constexpr char kRunFile[] = "temp.dat";
+
+// The temp.dat as this process last left it.
+FileIdentity written_run_file = {};
+
+}  // namespace
+
 bool run_for_window(InterventionMode mode) {
-    if (run_simulation(mode) == 0) return true;
+    const int failed = run_simulation(mode);
+    if (run_file_status.opened) written_run_file = file_identity(kRunFile);
+    if (failed == 0) return true;
     // A run that could not open its file stopped before its first step.
     if (!run_file_status.opened) step_run(mode, nullptr, nullptr);
     return false;
@@ -16,4 +28,9 @@ void report_run_failure(HWND window) {
     char text[256];
     std::snprintf(text, sizeof text, "Cannot write temp.dat: %s", run_file_status.reason);
     MessageBoxA(window, text, "Error", MB_ICONERROR);
+}
+
+void remove_run_file() {
+    if (same_file(file_identity(kRunFile), written_run_file)) std::remove(kRunFile);
+    written_run_file = {};
 }

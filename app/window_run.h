@@ -8,6 +8,11 @@
 // whole run, so the chart shows it; the result is false.
 bool run_for_window(InterventionMode mode);
 
+// Deletes temp.dat at the end, but only the very file this process's last
+// run wrote: a temp.dat of the user's, or of another instance in the same
+// folder, or one written over since, is not ours to delete.
+void remove_run_file();
+
 // Tells the user, once, in a message box naming the file and the system's
 // reason, that the last run could not write temp.dat.
 void report_run_failure(HWND window);

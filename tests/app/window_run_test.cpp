@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/window_run.h"
 #include "model/run.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
@@ -59,6 +61,41 @@ TEST_F(WindowRunTest, WrittenRunShowsNoMessage) {
     process_events(300);
     EXPECT_TRUE(closer.all.empty());
     EXPECT_EQ(run_file_status.reason[0], '\0');
+}
+
+// At the end only the temp.dat this process wrote goes: not a user's own, not
+// one another instance (or anyone) wrote since.
+TEST_F(WindowRunTest, OnlyTheTempDatThisProcessWroteIsDeletedAtTheEnd) {
+    const auto write_own = [](const char* text) { std::ofstream("temp.dat", std::ios::trunc) << text; };
+    struct Case {
+        const char* name;
+        bool run;
+        void (*after_run)();
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"a user's temp.dat, no run", false, nullptr, false},
+        {"the run's own", true, nullptr, true},
+        {"another file renamed over it", true,
+         [] {
+             std::ofstream("other.dat") << "another instance's\n";
+             std::filesystem::rename("other.dat", "temp.dat");
+         },
+         false},
+        {"written over in place", true, [] { std::ofstream("temp.dat", std::ios::trunc) << "rewritten\n"; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        remove_run_file();  // forgets the file of the case before
+        write_own("the user's own data\n");
+        if (c.run) {
+            main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
+            process_events(100);
+        }
+        if (c.after_run) c.after_run();
+        remove_run_file();
+        EXPECT_EQ(std::filesystem::exists("temp.dat"), !c.deleted);
+    }
 }
 
 }  // namespace
