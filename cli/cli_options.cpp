@@ -84,7 +84,10 @@ bool take_value(const std::vector<std::string>& arguments, std::size_t* i, std::
         return false;
     }
     *value = arguments[++*i];
-    return true;
+    // An empty name would silently mean standard output, or no file at all.
+    if (!value->empty()) return true;
+    *error = arguments[*i - 1] + " needs a value, not an empty one";
+    return false;
 }
 
 bool read_range(const NamedText& named, SweepRange* range, std::string* error) {
@@ -109,7 +112,10 @@ bool read_range(const NamedText& named, SweepRange* range, std::string* error) {
         *error = "malformed range " + where + ": STEP must be nonzero and lead from FROM towards TO";
         return false;
     }
-    const long double steps = std::floor(span / range->step + 0.5L);
+    // The last value not beyond TO; a quotient just short of a whole number
+    // is the rounding of decimal texts (0.1:0.5:0.1 ends at 0.5).
+    const long double quotient = span / range->step;
+    const long double steps = std::floor(quotient + 1e-9L + 1e-12L * quotient);
     if (!(steps < kMaxScenarios)) {
         *error = "range " + where + " has more than 1000000000 values";
         return false;
@@ -138,6 +144,26 @@ CommonOption read_common_option(const std::vector<std::string>& arguments, std::
     if (options->scheme_given || !read_scheme(argument, &options->scheme)) return CommonOption::Other;
     options->scheme_given = true;
     return CommonOption::Taken;
+}
+
+// Each value one number as a whole, each name once: a name given twice
+// would leave it unclear which value counts.
+bool check_values(const std::vector<std::string>& names, const std::vector<NamedText>& values, std::string* error) {
+    for (std::size_t a = 0; a < names.size(); ++a)
+        for (std::size_t b = a + 1; b < names.size(); ++b)
+            if (names[a] == names[b]) {
+                *error = names[a] + " is given more than once";
+                return false;
+            }
+    for (const NamedText& value : values)
+        if (!check_named_setting({value.name, value.text}, error)) return false;
+    return true;
+}
+
+std::vector<std::string> names_of(const std::vector<NamedText>& values) {
+    std::vector<std::string> names;
+    for (const NamedText& value : values) names.push_back(value.name);
+    return names;
 }
 
 bool unexpected(const std::string& argument, std::string* error) {
@@ -171,7 +197,7 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
             return unexpected(argument, error);
         }
     }
-    return true;
+    return check_values(names_of(options->values), options->values, error);
 }
 
 bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions* options, std::string* error) {
@@ -208,16 +234,10 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
             return unexpected(argument, error);
         }
     }
-    // A name given twice in a sweep would leave it unclear which value counts.
     std::vector<std::string> names;
     for (const SweepRange& range : options->ranges) names.push_back(range.name);
     for (const NamedText& value : options->values) names.push_back(value.name);
-    for (std::size_t a = 0; a < names.size(); ++a)
-        for (std::size_t b = a + 1; b < names.size(); ++b)
-            if (names[a] == names[b]) {
-                *error = names[a] + " is given more than once";
-                return false;
-            }
+    if (!check_values(names, options->values, error)) return false;
     long double scenarios = 1;
     for (const SweepRange& range : options->ranges) scenarios *= range.count;
     if (scenarios > kMaxScenarios) {

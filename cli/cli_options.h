@@ -14,7 +14,7 @@ struct SweepRange {
     std::string name;
     std::string from_text, to_text, step_text;
     double from, to, step;
-    long long count;  // values from FROM, STEP apart, up to TO within half a STEP
+    long long count;  // values from FROM, STEP apart, up to the last not beyond TO
 };
 
 struct NamedText {

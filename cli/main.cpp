@@ -6,10 +6,19 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "model/message_text.h"
 
 int report_failure(const std::string& message) {
-    std::fprintf(stderr, "quorvane-run: %s\n", message.c_str());
+    // Whatever the user typed is quoted as text, never as terminal controls.
+    std::fprintf(stderr, "quorvane-run: %s\n", escaped_text(message).c_str());
     return 2;
+}
+
+int report_warning(const std::string& message) {
+    std::string line = escaped_text(message);
+    if (!line.empty() && line[0] >= 'A' && line[0] <= 'Z') line[0] = static_cast<char>(line[0] - 'A' + 'a');
+    std::fprintf(stderr, "quorvane-run: warning: %s\n", line.c_str());
+    return 3;
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,7 @@
 // One run, as the window makes it after the same values were typed into its
-// dialogs: the run's text, and the chart as a picture.
+// dialogs: the run's text, and the chart as a picture. Every output is made
+// complete first and appears only when all of them were made: a failure
+// leaves no file and nothing on standard output.
 #include <cstdio>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "chart/view.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "model/finite_run.h"
 #include "model/replace_file.h"
 #include "model/run.h"
 #include "model/run_steps.h"
@@ -19,27 +22,64 @@ struct RunOutput {
     RunText text;
 };
 
-bool write_run_text(std::FILE* file, void* context) {
-    const RunOutput& output = *static_cast<const RunOutput*>(context);
-    return write_run(output.scheme, file, output.text);
-}
-
-bool write_bytes(std::FILE* file, void* context) {
-    const std::string& bytes = *static_cast<const std::string*>(context);
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-}
-
 void paint_view(HDC dc, int width, int height, void*) { render_view(dc, 0, 0, width, height); }
 
-bool write_picture(const RunOptions& options, std::string* error) {
+// The outputs being made; each abandoned unless committed.
+struct Outputs {
+    OutputFile* text = nullptr;
+    std::FILE* standard = nullptr;  // the text for standard output, until it is shown
+    OutputFile* picture = nullptr;
+    ~Outputs() {
+        if (text != nullptr) output_abandon(text);
+        if (picture != nullptr) output_abandon(picture);
+        if (standard != nullptr) std::fclose(standard);
+    }
+};
+
+bool make_text(const RunOptions& options, Outputs* outputs, std::string* error) {
+    std::string reason;
+    std::FILE* stream;
+    if (options.output.empty()) {
+        stream = outputs->standard = std::tmpfile();
+        if (stream == nullptr) reason = "no temporary file could be made";
+    } else {
+        outputs->text = output_begin(options.output, &reason);
+        stream = outputs->text != nullptr ? output_stream(outputs->text) : nullptr;
+    }
+    const RunOutput output = {options.scheme, options.csv ? RunText::Csv : RunText::TempDat};
+    start_run();
+    if (stream != nullptr && write_run(output.scheme, stream, output.text)) return true;
+    if (stream != nullptr) reason = "the text could not be written";
+    *error = options.output.empty() ? "cannot write the standard output: " + reason
+                                    : "cannot write " + options.output + ": " + reason;
+    return false;
+}
+
+bool make_picture(const RunOptions& options, Outputs* outputs, std::string* error) {
     init_series_colours();
     std::string png, reason;
-    if (!paint_png(options.width, options.height, paint_view, nullptr, &png, &reason) ||
-        !replace_file(options.png, write_bytes, &png, &reason)) {
-        *error = "cannot write " + options.png + ": " + reason;
-        return false;
-    }
-    return true;
+    if (paint_png(options.width, options.height, paint_view, nullptr, &png, &reason) &&
+        (outputs->picture = output_begin(options.png, &reason)) != nullptr &&
+        std::fwrite(png.data(), 1, png.size(), output_stream(outputs->picture)) == png.size())
+        return true;
+    *error = "cannot write " + options.png + ": " + reason;
+    return false;
+}
+
+bool show_standard(std::FILE* text) {
+    std::rewind(text);
+    char buffer[64 * 1024];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, text)) > 0;)
+        if (std::fwrite(buffer, 1, got, stdout) != got) return false;
+    return std::fflush(stdout) == 0 && std::ferror(text) == 0;
+}
+
+bool commit(OutputFile** file, const std::string& path, std::string* error) {
+    std::string reason;
+    const bool committed = output_commit(*file, &reason);
+    *file = nullptr;
+    if (!committed) *error = "cannot write " + path + ": " + reason;
+    return committed;
 }
 
 }  // namespace
@@ -53,15 +93,14 @@ int run_command(const std::vector<std::string>& arguments) {
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
 
     model_parameters.mode = options.scheme;
-    RunOutput output = {options.scheme, options.csv ? RunText::Csv : RunText::TempDat};
-    start_run();
-    if (options.output.empty()) {
-        if (!write_run_text(stdout, &output)) return report_failure("cannot write the standard output");
-    } else {
-        std::string reason;
-        if (!replace_file(options.output, write_run_text, &output, &reason))
-            return report_failure("cannot write " + options.output + ": " + reason);
-    }
-    if (!options.png.empty() && !write_picture(options, &error)) return report_failure(error);
-    return 0;
+    Outputs outputs;
+    if (!make_text(options, &outputs, &error)) return report_failure(error);
+    const int non_finite = first_non_finite_row(model_parameters, result_table);
+    if (!options.png.empty() && !make_picture(options, &outputs, &error)) return report_failure(error);
+    if (outputs.text != nullptr && !commit(&outputs.text, options.output, &error)) return report_failure(error);
+    if (outputs.picture != nullptr && !commit(&outputs.picture, options.png, &error)) return report_failure(error);
+    if (outputs.standard != nullptr && !show_standard(outputs.standard))
+        return report_failure("cannot write the standard output");
+    if (non_finite < 0) return 0;
+    return report_warning(non_finite_message(model_parameters, non_finite));
 }

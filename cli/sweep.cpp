@@ -1,6 +1,8 @@
 #include "cli/sweep.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -11,6 +13,7 @@
 #include "cli/sweep_grid.h"
 #include "cli/sweep_summary.h"
 #include "dialogs/dialog_fields.h"
+#include "model/finite_run.h"
 #include "model/run.h"
 #include "platform/console.h"
 
@@ -18,11 +21,14 @@ namespace {
 
 constexpr long long kChunk = 256;      // scenarios a worker takes at a time
 constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
+constexpr int kWorkersPerCore = 4;     // the most -j gives
 
 // A worker's own instance of a run and its scratch texts.
 struct Worker {
     RateSet rates = {};
-    std::unique_ptr<ResultTable> table = std::make_unique<ResultTable>();
+    // Left uninitialised: a run touches only the rows it fills, so a worker
+    // costs its run's rows, not the 1.6 MB of the longest run.
+    std::unique_ptr<ResultTable> table{new ResultTable};
     std::vector<long long> indices;
     std::vector<std::string> texts;
     std::vector<NamedSetting> values;
@@ -31,7 +37,7 @@ struct Worker {
 // Appends the CSV row of one scenario; false with the message when the
 // dialogs refuse its settings.
 bool run_scenario(const SweepOptions& options, const Settings& start, long long index, Worker& worker,
-                  std::string* text, std::string* error) {
+                  std::string* text, long long* non_finite, std::string* error) {
     const std::size_t ranges = options.ranges.size();
     worker.indices.resize(ranges);
     worker.texts.resize(ranges);
@@ -48,6 +54,7 @@ bool run_scenario(const SweepOptions& options, const Settings& start, long long 
     RunSummary summary = {};
     start_run(run);
     step_run(run, options.scheme, summarize_row, &summary);
+    if (first_non_finite_row(settings.parameters, *worker.table) >= 0) ++*non_finite;
     for (const std::string& typed : worker.texts) {
         double value = 0;
         parse_field(typed.c_str(), &value);
@@ -68,6 +75,7 @@ struct Handover {
     std::vector<std::string> slot_text;
     bool failed = false;
     std::string error;
+    long long non_finite = 0;  // scenarios whose run left the numbers
 };
 
 struct Sweep {
@@ -95,9 +103,11 @@ void work(Sweep& sweep) {
         const long long first = sweep.begin + chunk * kChunk;
         const long long last = std::min(sweep.end, first + kChunk);
         bool taken = true;
+        long long non_finite = 0;
         for (long long index = first; index < last && taken; ++index)
-            taken = run_scenario(sweep.options, sweep.start, index, worker, &text, &error);
+            taken = run_scenario(sweep.options, sweep.start, index, worker, &text, &non_finite, &error);
         std::lock_guard lock(h.mutex);
+        h.non_finite += non_finite;
         if (!taken) {
             h.failed = true;
             h.error = error;
@@ -109,10 +119,14 @@ void work(Sweep& sweep) {
     }
 }
 
-// done/total, scenarios per second and time left, on one line of a terminal.
+// done/total, scenarios per second and time left, on one line of a terminal,
+// cleared at the end so that it never stays under the prompt.
 class Progress {
 public:
-    Progress(long long total) : total_(total), shown_(standard_error_is_terminal()) {}
+    Progress(long long total, bool shown) : total_(total), shown_(shown) {}
+    ~Progress() {
+        if (width_ > 0) std::fprintf(stderr, "\r%*s\r", width_, "");
+    }
     void update(long long done) {
         if (!shown_) return;
         const auto now = std::chrono::steady_clock::now();
@@ -120,19 +134,21 @@ public:
         last_ = now;
         const double seconds = std::chrono::duration<double>(now - start_).count();
         const double rate = seconds > 0 ? done / seconds : 0;
-        std::fprintf(stderr, "\r%lld/%lld scenarios, %.0f per second, %.0f s left   ", done, total_, rate,
-                     rate > 0 ? (total_ - done) / rate : 0.0);
-        if (done == total_) std::fputc('\n', stderr);
+        const int width = std::fprintf(stderr, "\r%lld/%lld scenarios, %.0f per second, %.0f s left   ", done, total_,
+                                       rate, rate > 0 ? (total_ - done) / rate : 0.0);
+        width_ = std::max(width_, width - 1);
     }
 
 private:
     long long total_;
     bool shown_;
+    int width_ = 0;  // of the longest line shown
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point last_ = start_;
 };
 
 bool write_text(std::FILE* out, const std::string& text) {
+    errno = 0;
     return std::fwrite(text.data(), 1, text.size(), out) == text.size();
 }
 
@@ -143,10 +159,10 @@ std::string header(const SweepOptions& options) {
 }
 
 // Writes the chunks in order as the workers finish them.
-bool write_chunks(Sweep& sweep, std::FILE* out, std::string* error) {
+bool write_chunks(Sweep& sweep, std::FILE* out, SweepReport* report, std::string* error) {
     Handover& h = sweep.handover;
     const long long slots = static_cast<long long>(h.slot_chunk.size());
-    Progress progress(sweep.end - sweep.begin);
+    Progress progress(sweep.end - sweep.begin, report->show_progress);
     std::string text;
     for (long long chunk = 0; chunk < sweep.chunks; ++chunk) {
         {
@@ -162,10 +178,11 @@ bool write_chunks(Sweep& sweep, std::FILE* out, std::string* error) {
         }
         h.changed.notify_all();
         if (!write_text(out, text)) {
+            *error = std::strerror(errno != 0 ? errno : EIO);
+            report->write_failed = true;
             std::lock_guard lock(h.mutex);
             h.failed = true;
             h.changed.notify_all();
-            *error = "the output could not be written";
             return false;
         }
         progress.update(std::min(sweep.end - sweep.begin, (chunk + 1) * kChunk));
@@ -173,9 +190,12 @@ bool write_chunks(Sweep& sweep, std::FILE* out, std::string* error) {
     return true;
 }
 
+// More workers than a few per core only cost memory: the output is the
+// same for every number.
 int worker_count(const SweepOptions& options) {
-    if (options.workers > 0) return options.workers;
-    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (options.workers > 0) return std::min(options.workers, kWorkersPerCore * cores);
+    return cores;
 }
 
 }  // namespace
@@ -198,12 +218,14 @@ bool check_sweep(const SweepOptions& options, std::string* error) {
     return true;
 }
 
-bool run_sweep(const SweepOptions& options, std::FILE* out, std::string* error) {
+bool run_sweep(const SweepOptions& options, std::FILE* out, SweepReport* report, std::string* error) {
     Sweep sweep{options, current_settings(), 0, 0, 0, {}};
     shard_slice(options.scenarios, options.shard, options.shards, &sweep.begin, &sweep.end);
     sweep.chunks = (sweep.end - sweep.begin + kChunk - 1) / kChunk;
+    errno = 0;
     if (options.shard == 1 && !write_text(out, header(options))) {
-        *error = "the output could not be written";
+        *error = std::strerror(errno != 0 ? errno : EIO);
+        report->write_failed = true;
         return false;
     }
     const int workers = static_cast<int>(std::min<long long>(worker_count(options), std::max(1LL, sweep.chunks)));
@@ -211,7 +233,13 @@ bool run_sweep(const SweepOptions& options, std::FILE* out, std::string* error) 
     sweep.handover.slot_text.resize(sweep.handover.slot_chunk.size());
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) threads.emplace_back(work, std::ref(sweep));
-    const bool written = write_chunks(sweep, out, error);
+    const bool written = write_chunks(sweep, out, report, error);
     for (std::thread& thread : threads) thread.join();
-    return written && std::fflush(out) == 0;
+    report->non_finite = sweep.handover.non_finite;
+    if (!written) return false;
+    errno = 0;
+    if (std::fflush(out) == 0) return true;
+    *error = std::strerror(errno != 0 ? errno : EIO);
+    report->write_failed = true;
+    return false;
 }

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "dialogs/settings_by_name.h"
+#include "model/message_text.h"
 #include "model/replace_file.h"
 #include "model/shortest_text.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
 
@@ -29,11 +30,34 @@ std::string_view trimmed(std::string_view text) {
 
 std::string at_line(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
 
+std::string quoted(std::string_view text) { return "'" + text_excerpt(text) + "'"; }
+
+// UTF-8 without NULs: a text file, not some binary one opened by mistake.
+bool is_text(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        if (lead == 0) return false;
+        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        // No overlong forms, surrogates or code points past U+10FFFF.
+        const unsigned char second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // A scenario read into its settings, each with the line it stands on.
 struct Scenario {
     std::vector<NamedSetting> settings;
     std::vector<int> lines;
     bool has_scheme = false;
+    int scheme_line = 0;
     InterventionMode scheme = NoIntervention;
 };
 
@@ -41,14 +65,24 @@ bool read_scheme(std::string_view value, int number, Scenario* scenario, std::st
     for (const SchemeName& known : kSchemes) {
         if (value != known.name) continue;
         scenario->has_scheme = true;
+        scenario->scheme_line = number;
         scenario->scheme = known.mode;
         return true;
     }
-    *error = at_line(number, "scheme '" + std::string(value) + "' is none of none, one-time, intermittent");
+    *error = at_line(number, "scheme " + quoted(value) + " is none of none, one-time, intermittent");
     return false;
 }
 
-// One line: blank, a comment, or `name = value`.
+// The line a name stood on before, or 0.
+int earlier_line(const Scenario& scenario, std::string_view name) {
+    if (name == kSchemeName) return scenario.has_scheme ? scenario.scheme_line : 0;
+    for (std::size_t i = 0; i < scenario.settings.size(); ++i)
+        if (scenario.settings[i].name == name) return scenario.lines[i];
+    return 0;
+}
+
+// One line: blank, a comment, or `name = value` with a known name and a
+// value that is one number (or a scheme's name).
 bool read_line(std::string_view line, int number, Scenario* scenario, std::string* error) {
     line = trimmed(line);
     if (line.empty() || line.front() == '#') return true;
@@ -56,23 +90,64 @@ bool read_line(std::string_view line, int number, Scenario* scenario, std::strin
     const std::string_view name = trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
     const std::string_view value = equals == std::string_view::npos ? "" : trimmed(line.substr(equals + 1));
     if (name.empty() || value.empty()) {
-        *error = at_line(number, "'" + std::string(line) + "' is no 'name = value'");
+        *error = at_line(number, quoted(line) + " is no 'name = value'");
+        return false;
+    }
+    if (const int before = earlier_line(*scenario, name); before != 0) {
+        *error = at_line(number, text_excerpt(name) + " is given twice, on lines " + std::to_string(before) + " and " +
+                                     std::to_string(number));
         return false;
     }
     if (name == kSchemeName) return read_scheme(value, number, scenario, error);
-    scenario->settings.push_back({name, value});
+    const NamedSetting setting = {name, value};
+    if (!check_named_setting(setting, error)) {
+        *error = at_line(number, *error);
+        return false;
+    }
+    scenario->settings.push_back(setting);
     scenario->lines.push_back(number);
     return true;
 }
 
+// The line of the first setting that the dialogs refuse on its own; the
+// first setting's when only their combination is refused.
+int refused_line(const Scenario& scenario, std::string* error) {
+    for (std::size_t i = 0; i < scenario.settings.size(); ++i) {
+        Settings probe = current_settings();
+        if (!apply_named_settings_to(&probe, std::span(&scenario.settings[i], 1), error)) return scenario.lines[i];
+    }
+    return scenario.lines.empty() ? 0 : scenario.lines.front();
+}
+
+// Whether the settings read so far are refused; *error then names the line.
+bool refused_so_far(const Scenario& scenario, std::string* error) {
+    Settings probe = current_settings();
+    std::string combined;
+    if (apply_named_settings_to(&probe, scenario.settings, &combined)) return false;
+    std::string single;
+    const int line = refused_line(scenario, &single);
+    *error = at_line(line, single.empty() ? combined : single);
+    return true;
+}
+
+// CR, LF and CRLF all end a line.
 bool read_scenario(std::string_view text, Scenario* scenario, std::string* error) {
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    if (!is_text(text)) {
+        *error = "not a text file";
+        return false;
+    }
     int number = 1;
     for (std::size_t start = 0; start < text.size(); ++number) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = text.size();
-        if (!read_line(text.substr(start, end - start), number, scenario, error)) return false;
-        start = end + 1;
+        std::string line_error;
+        if (!read_line(text.substr(start, end - start), number, scenario, &line_error)) {
+            // An earlier line the dialogs refuse is the first faulty one.
+            if (!refused_so_far(*scenario, error)) *error = line_error;
+            return false;
+        }
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return true;
 }
@@ -84,16 +159,6 @@ bool read_file(const std::string& path, std::string* text, std::string* reason) 
     if (read_regular_file(path, kLargestScenario, text, reason)) return true;
     if (*reason == "it is too large") *reason = "it is too large for a scenario";
     return false;
-}
-
-// The line of the first setting that the dialogs refuse on its own; the
-// first setting's when only their combination is refused.
-int refused_line(const Scenario& scenario, std::string* error) {
-    for (std::size_t i = 0; i < scenario.settings.size(); ++i) {
-        Settings probe = current_settings();
-        if (!apply_named_settings_to(&probe, std::span(&scenario.settings[i], 1), error)) return scenario.lines[i];
-    }
-    return scenario.lines.empty() ? 0 : scenario.lines.front();
 }
 
 std::string_view scheme_name(InterventionMode scheme) {
@@ -122,13 +187,8 @@ std::string scenario_text(InterventionMode scheme) {
 
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error) {
     Scenario scenario;
-    if (!read_scenario(text, &scenario, error)) return false;
-    if (!apply_named_settings(scenario.settings, error)) {
-        std::string single;
-        const int line = refused_line(scenario, &single);
-        *error = at_line(line, single.empty() ? *error : single);
-        return false;
-    }
+    if (!read_scenario(text, &scenario, error) || refused_so_far(scenario, error)) return false;
+    apply_named_settings(scenario.settings, error);
     if (scenario.has_scheme) *scheme = scenario.scheme;
     return true;
 }
@@ -136,11 +196,11 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
 bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
-        *error = path + ": " + reason;
+        *error = escaped_text(path) + ": " + reason;
         return false;
     }
     if (apply_scenario_text(text, scheme, error)) return true;
-    *error = path + ", " + *error;
+    *error = escaped_text(path) + (error->rfind("line ", 0) == 0 ? ", " : ": ") + *error;
     return false;
 }
 
@@ -148,6 +208,6 @@ bool write_scenario_file(const std::string& path, InterventionMode scheme, std::
     std::string text = scenario_text(scheme);
     std::string reason;
     if (replace_file(path, write_text, &text, &reason)) return true;
-    *error = path + ": " + reason;
+    *error = escaped_text(path) + ": " + reason;
     return false;
 }

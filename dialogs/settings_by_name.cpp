@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_table.h"
+#include "model/message_text.h"
 
 namespace {
 
@@ -51,14 +52,70 @@ bool is_known(std::string_view name) {
 
 std::string unknown_name_message(std::string_view name) {
     std::string message = "unknown setting '";
-    message.append(name).append("'; the settings are:");
+    message.append(text_excerpt(name)).append("'; the settings are:");
     for (std::string_view known : setting_names()) message.append(" ").append(known);
     return message;
 }
 
+std::string refusal_message(std::string_view name, std::string_view text, const char* reason) {
+    return std::string(name) + "=" + text_excerpt(text) + " is refused: " + reason;
+}
+
 std::string refusal_message(const DialogTable& table, const DialogTexts& texts, DialogRefusal refusal) {
-    const DialogField& field = table.fields[refusal.field];
-    return std::string(field.name) + "=" + texts.text[refusal.field] + " is refused: " + refusal.reason;
+    return refusal_message(table.fields[refusal.field].name, texts.text[refusal.field], refusal.reason);
+}
+
+constexpr std::string_view kBlanks = " \t";
+
+std::string_view without_blanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool equals_ignoring_case(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((text[i] | 0x20) != word[i]) return false;
+    return true;
+}
+
+std::size_t digits_at(std::string_view text, std::size_t at) {
+    std::size_t end = at;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    return end - at;
+}
+
+// Why a value's text is not one number as a whole, or null when it is: a
+// decimal number with an optional sign, point and exponent. 2,5 or 1_0 or
+// 0x10 would read as some other number in a dialog. Infinity and NaN pass
+// here for the dialog's own reason.
+const char* not_one_number(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::string_view rest = text.substr(at);
+    if (equals_ignoring_case(rest, "inf") || equals_ignoring_case(rest, "infinity") ||
+        equals_ignoring_case(rest, "nan"))
+        return nullptr;
+    std::size_t digits = digits_at(text, at);
+    at += digits;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t decimals = digits_at(text, at + 1);
+        at += 1 + decimals;
+        digits += decimals;
+    }
+    if (digits == 0) return "not a number";
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t exponent_digits = digits_at(text, exponent);
+        if (exponent_digits == 0) return "not a number";
+        at = exponent + exponent_digits;
+    }
+    if (at != text.size()) return "not a number";
+    static_assert(kFieldTextSize - 1 == 63);
+    if (text.size() > kFieldTextSize - 1) return "longer than the 63 characters a field holds";
+    return nullptr;
 }
 
 // Opens one dialog on the settings, types the named texts and presses OK.
@@ -73,7 +130,7 @@ bool confirm_with_texts(const DialogTable& table, DialogState& state, std::span<
     show_dialog_fields(table, state, show_as_text, &texts);
     for (const NamedSetting& value : values) {
         const int index = field_index(table, value.name);
-        if (index >= 0) type_text(value.text, texts.text[index]);
+        if (index >= 0) type_text(without_blanks(value.text), texts.text[index]);
     }
     const DialogRefusal refusal = confirm_dialog_fields(table, state, read_text, &texts);
     if (refusal.field < 0) return false;
@@ -94,6 +151,16 @@ std::vector<std::string_view> collect_names() {
 std::span<const std::string_view> setting_names() {
     static const std::vector<std::string_view> names = collect_names();
     return names;
+}
+
+bool check_named_setting(const NamedSetting& value, std::string* error) {
+    if (!is_known(value.name)) {
+        *error = unknown_name_message(value.name);
+        return false;
+    }
+    const char* reason = not_one_number(without_blanks(value.text));
+    if (reason != nullptr) *error = refusal_message(value.name, value.text, reason);
+    return reason == nullptr;
 }
 
 bool apply_named_settings_to(Settings* settings, std::span<const NamedSetting> values, std::string* error) {

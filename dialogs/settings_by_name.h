@@ -29,6 +29,13 @@ struct Settings {
 // nothing changes and *error holds a one-line message naming the culprit.
 bool apply_named_settings(std::span<const NamedSetting> values, std::string* error);
 
+// What scenario files and the command line ask of a setting before it is
+// applied: a known name and a text that is one number as a whole (blanks
+// around it allowed). "2,5", "1_0", "0x10" or "3 = 4" are refused as not a
+// number, where a dialog would read the number they begin with. False with
+// the message.
+bool check_named_setting(const NamedSetting& value, std::string* error);
+
 // The same on a record of settings other than the program's own.
 bool apply_named_settings_to(Settings* settings, std::span<const NamedSetting> values, std::string* error);
 

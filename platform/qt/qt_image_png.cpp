@@ -5,14 +5,22 @@
 #include <QImage>
 #include <QPainter>
 #include <clocale>
+#include <cstdio>
 
 #include "platform/image_png.h"
 #include "platform/qt/qt_dc.h"
 
 namespace {
 
+// Qt's own notes (a missing XDG_RUNTIME_DIR, font set-up) are not the
+// console program's messages: a script's standard error holds only those.
+void keep_quiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
 void ensure_gui_application() {
     if (QGuiApplication::instance()) return;
+    qInstallMessageHandler(keep_quiet);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quorvane";

@@ -198,6 +198,23 @@ TEST_F(CommandLine, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
         {{"sweep", "r0=1:2:1", "r0=3"}, "r0 is given more than once"},
         {{"sweep", "r0=1:2:1", "--shard", "3/2"}, "malformed --shard 3/2: expected K/N with 1 <= K <= N"},
         {{"sweep", "r0=1:2:1", "-j", "0"}, "malformed -j 0: expected a number of workers from 1 to 1024"},
+        // A value is one number as a whole; a name is given once.
+        {{"r0=2,5"}, "r0=2,5 is refused: not a number"},
+        {{"r0=1_0"}, "r0=1_0 is refused: not a number"},
+        {{"r0=0x10"}, "r0=0x10 is refused: not a number"},
+        {{"tmax=50 days"}, "tmax=50 days is refused: not a number"},
+        {{"r0=2", "E=1", "r0=3"}, "r0 is given more than once"},
+        {{"sweep", "r0=1:2:1", "E=1_0"}, "E=1_0 is refused: not a number"},
+        // Control characters are shown, not sent to the terminal.
+        {{"r0=\x1b]0;title\x07"}, "r0=\\x1B]0;title\\x07 is refused: not a number"},
+        // An empty name is no file, nor standard output.
+        {{"-o", ""}, "-o needs a value, not an empty one"},
+        {{"--png", ""}, "--png needs a value, not an empty one"},
+        // A FIFO is no scenario, and is not waited on.
+        {{"--scenario", "/dev/zero"}, "/dev/zero: it is not a regular file"},
+        // The run's text does not stay when the picture cannot be written.
+        {{"-o", "run.txt", "--png", "/proc/x.png"}, "cannot write /proc/x.png: No such file or directory"},
+        {{"--png", "no/such/folder/x.png"}, "cannot write no/such/folder/x.png: No such file or directory"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -215,6 +232,64 @@ TEST_F(CommandLine, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
     const ProgramResult help = run_quorvane(directory(), {"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: quorvane-run", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class NotFinite : public CommandLine {};
+
+// A run that leaves the numbers is written as the model computed it, with a
+// warning naming the day and the likely cause, and exit status 3.
+TEST_F(NotFinite, RunsAreWrittenWithAWarningAndStatusThree) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string warning;
+    } cases[] = {
+        {{"r0=90"}, "the run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 days spreads too "
+                    "fast for the quarter-day step"},
+        {{"latent=0.05"}, "the run is not finite from day 2.25: a latent period of 0.05 days is too short for the "
+                          "quarter-day step"},
+        {{"infectious=0.05", "r0=0.5"}, "the run is not finite from day 2.5: an infectious period of 0.05 days is "
+                                        "too short for the quarter-day step"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--csv", "-o", "run.csv"});
+        const ProgramResult result = run_quorvane(directory(), arguments);
+        EXPECT_EQ(result.status, 3);
+        EXPECT_EQ(result.err, "quorvane-run: warning: " + c.warning + "\n");
+        const std::string text = file_content(directory() + "/run.csv");
+        EXPECT_NE(text.find("nan"), std::string::npos);
+        EXPECT_EQ(run_quorvane(directory(), c.arguments).status, 3);
+    }
+    const ProgramResult finite = run_quorvane(directory(), {"r0=20"});
+    EXPECT_EQ(finite.status, 0);
+    EXPECT_EQ(finite.err, "");
+
+    const ProgramResult sweep = run_quorvane(directory(), {"sweep", "r0=70:100:10", "-o", "sweep.csv"});
+    EXPECT_EQ(sweep.status, 3);
+    EXPECT_EQ(sweep.err, "quorvane-run: warning: 2 of 4 scenarios are not finite: their rows hold nan or inf\n");
+    const std::string rows = file_content(directory() + "/sweep.csv");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 5);
+}
+
+// Standard error holds only the program's own lines: nothing of Qt's, even
+// without XDG_RUNTIME_DIR.
+TEST_F(CommandLine, PicturesAddNothingToStandardError) {
+    const ProgramResult result = run_shell(directory(), "env -u XDG_RUNTIME_DIR %Q --png c.png --size 200x150");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(file_content(directory() + "/c.png").substr(1, 3), "PNG");
+}
+
+// Nothing reaches standard output before the last check has passed.
+TEST_F(CommandLine, AFailedPictureLeavesStandardOutputEmpty) {
+    const ProgramResult result = run_quorvane(directory(), {"tmax=10", "--png", "/proc/x.png"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
 }
 
 }  // namespace

@@ -101,4 +101,50 @@ TEST_F(Sweep, SmallGridMatchesItsSingleRuns) {
     EXPECT_FALSE(std::getline(lines, line));
 }
 
+// A range stops at the last value not beyond TO; a value that misses TO by
+// the rounding of its decimal texts still counts as TO.
+TEST_F(Sweep, RangesStopAtTheLastValueNotBeyondTo) {
+    const struct {
+        const char* range;
+        const char* values;
+    } cases[] = {
+        {"r0=1:2.1:0.3", "1 1.3 1.6 1.9"},
+        {"r0=0.1:0.5:0.1", "0.1 0.2 0.3 0.4 0.5"},
+        {"r0=1:1.29:0.1", "1 1.1 1.2"},
+        {"r0=3:2:-0.3", "3 2.7 2.4 2.1"},
+        {"r0=0.7:1:0.1", "0.7 0.8 0.9 1"},
+        {"r0=2:2:1", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        const ProgramResult result = run_quorvane(directory(), {"sweep", c.range, "tmax=10"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::istringstream lines(result.out);
+        std::string line, values;
+        std::getline(lines, line);
+        while (std::getline(lines, line)) values += (values.empty() ? "" : " ") + line.substr(0, line.find(','));
+        EXPECT_EQ(values, c.values);
+    }
+}
+
+// The progress line shows on a terminal's standard error, is cleared at the
+// end, and stays away when the rows go to the same terminal.
+TEST_F(Sweep, ProgressLineIsClearedAndKeptOutOfTheRows) {
+    if (QStandardPaths::findExecutable("script").isEmpty()) GTEST_SKIP() << "script (util-linux) is not installed";
+    const ProgramResult to_file =
+        run_shell(directory(), "script -qec \"%Q sweep r0=1:2:0.001 tmax=100 -o rows.csv\" /dev/null");
+    ASSERT_EQ(to_file.status, 0);
+    EXPECT_NE(to_file.out.find("1001/1001 scenarios"), std::string::npos) << to_file.out;
+    // Ends with the line blanked and the cursor back at its start.
+    const std::size_t last = to_file.out.rfind('\r', to_file.out.size() - 2);
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_EQ(to_file.out.back(), '\r');
+    EXPECT_EQ(to_file.out.substr(last + 1, to_file.out.size() - last - 2).find_first_not_of(' '), std::string::npos);
+
+    const ProgramResult to_terminal = run_shell(directory(), "script -qec \"%Q sweep r0=1:2:0.001 tmax=100\" /dev/null");
+    ASSERT_EQ(to_terminal.status, 0);
+    EXPECT_EQ(to_terminal.out.find("scenarios"), std::string::npos);
+    EXPECT_EQ(to_terminal.out.find('\r'), to_terminal.out.find("\r\n"));  // only the terminal's line ends
+}
+
 }  // namespace

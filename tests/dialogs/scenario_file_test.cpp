@@ -1,5 +1,6 @@
 // Scenario files: what is saved reads back to the very same settings, and a
 // file with any fault changes nothing and says which line is wrong.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -121,7 +122,7 @@ TEST_F(ScenarioTest, ReadsASubsetWrittenByHand) {
 
 TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;  // after "<file>, "
     };
     const Case cases[] = {
@@ -132,6 +133,27 @@ TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
         {"scheme = fast\n", "line 1: scheme 'fast' is none of none, one-time, intermittent"},
         {"r0 = 3\nE = -1\n", "line 2: E=-1 is refused"},
         {"r0 = 3\nxmin = 5\nstop2 = abc\n", "line 3: stop2=abc is refused"},
+        // A value is one number as a whole, not the number it begins with.
+        {"r0 = 2,5\n", "line 1: r0=2,5 is refused: not a number"},
+        {"r0 = 1_0\n", "line 1: r0=1_0 is refused: not a number"},
+        {"r0 = 0x10\n", "line 1: r0=0x10 is refused: not a number"},
+        {"r0 = 3 = 4\n", "line 1: r0=3 = 4 is refused: not a number"},
+        {"r0 = 3.\nE = .5e\n", "line 2: E=.5e is refused: not a number"},
+        {"E = 1e999\n", "line 1: E=1e999 is refused: not a finite number"},
+        {"r0 = 0.00000000000000000000000000000000000000000000000000000000000000001\n",
+         "line 1: r0=0.000000000000000000000000000000... is refused: longer than the 63 characters a field holds"},
+        // CR alone ends a line as LF and CRLF do.
+        {"r0 = 3\rlatent 4\r", "line 2: 'latent 4' is no 'name = value'"},
+        {"r0 = 3\r\nE = 5\rI = 2\nlatent 4\n", "line 4: 'latent 4' is no 'name = value'"},
+        // A name given twice is refused, not left to the last.
+        {"r0 = 3\r\nE = 5\r\nr0 = 4\r\n", "line 3: r0 is given twice, on lines 1 and 3"},
+        {"scheme = none\n# again\nscheme = one-time\n", "line 3: scheme is given twice, on lines 1 and 3"},
+        // The first faulty line is named, whatever kind its fault is.
+        {"latent = 0\njunk\n", "line 1: latent=0 is refused: must be above 0"},
+        {"r0 = 3\njunk\nlatent = 0\n", "line 2: 'junk' is no 'name = value'"},
+        // A long line is quoted short, its control characters escaped.
+        {"x" + std::string(300, 'y') + "\n", "line 1: 'xyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy...' is no"},
+        {"r0 = 3\x1b[2J\n", "line 1: r0=3\\x1B[2J is refused: not a number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -143,6 +165,38 @@ TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
         EXPECT_EQ(scheme, OneTime);
         const Settings now = current_settings();
         EXPECT_TRUE(same_settings(now, {kDefaultParameters, kDefaultChartScale}));
+    }
+}
+
+// Binary garbage is no scenario: said in a few words, nothing of it quoted.
+TEST_F(ScenarioTest, AFileThatIsNoTextSaysSo) {
+    for (const std::string& text : {std::string("r0 = 3\n\0\x01\x02 = 4\n", 14), std::string("r0 = 3\n\xC3\x28 = 4\n"),
+                                   std::string("E = \xED\xA0\x80\n"), std::string(4096, '\xFF')}) {
+        const std::string file = write("binary.scenario", text);
+        InterventionMode scheme = OneTime;
+        std::string error;
+        EXPECT_FALSE(apply_scenario_file(file, &scheme, &error));
+        EXPECT_EQ(error, file + ": not a text file");
+        EXPECT_TRUE(same_settings(current_settings(), {kDefaultParameters, kDefaultChartScale}));
+    }
+}
+
+// A FIFO, a device or a folder is refused at once, never waited on.
+TEST_F(ScenarioTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(mkfifo(path("fifo.scenario").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(path("folder.scenario").c_str(), 0700), 0);
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {path("fifo.scenario"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {path("folder.scenario"), "it is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        InterventionMode scheme = OneTime;
+        std::string error;
+        EXPECT_FALSE(apply_scenario_file(c.path, &scheme, &error));
+        EXPECT_EQ(error, c.path + ": " + c.reason);
     }
 }
 
