@@ -55,6 +55,7 @@ void run_and_repaint(HWND window, InterventionMode mode) {
     record_current_run();
     show_changed_view(window);
     if (!written) report_run_failure(window);
+    report_non_finite_run(window);
 }
 
 // A scenario's settings take effect as the dialogs' would: with a new run.

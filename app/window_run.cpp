@@ -1,7 +1,9 @@
 #include "app/window_run.h"
 
 #include <cstdio>
+#include <string>
 
+#include "model/finite_run.h"
 #include "model/replace_file.h"
 #include "model/run.h"
 #include "model/run_steps.h"
@@ -33,4 +35,11 @@ void report_run_failure(HWND window) {
 void remove_run_file() {
     if (same_file(file_identity(kRunFile), written_run_file)) std::remove(kRunFile);
     written_run_file = {};
+}
+
+void report_non_finite_run(HWND window) {
+    const int row = first_non_finite_row(model_parameters, result_table);
+    if (row < 0) return;
+    const std::string text = non_finite_message(model_parameters, row) + ".";
+    MessageBoxA(window, text.c_str(), "Warning", MB_ICONWARNING);
 }

@@ -16,3 +16,8 @@ void remove_run_file();
 // Tells the user, once, in a message box naming the file and the system's
 // reason, that the last run could not write temp.dat.
 void report_run_failure(HWND window);
+
+// Tells the user, once for the run, when the last run left the numbers (the
+// chart then shows only its finite part): from which day, and the likely
+// cause among the settings.
+void report_non_finite_run(HWND window);

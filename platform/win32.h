@@ -262,6 +262,7 @@ typedef struct _DOCINFOA {
 #define MB_OK 0x00000000L
 #define MB_ICONERROR 0x00000010L
 #define MB_ICONINFORMATION 0x00000040L
+#define MB_ICONWARNING 0x00000030L
 
 // ---- Graphics --------------------------------------------------------------
 

@@ -98,4 +98,25 @@ TEST_F(WindowRunTest, OnlyTheTempDatThisProcessWroteIsDeletedAtTheEnd) {
     }
 }
 
+// A run the quarter-day step cannot follow is shown as computed, and one
+// message box per run says from which day it is not finite and why.
+TEST_F(WindowRunTest, ANonFiniteRunIsReportedOncePerRun) {
+    model_parameters.r0 = 90;
+    for (int run = 0; run < 2; ++run) {
+        ModalCloser closer({}, 3);
+        main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
+        process_events(300);
+        ASSERT_EQ(closer.all.size(), 1u);
+        EXPECT_EQ(closer.seen.text, "The run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 "
+                                    "days spreads too fast for the quarter-day step.");
+        EXPECT_EQ(closer.seen.title, "Warning");
+        EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
+    }
+    model_parameters.r0 = 2.5;
+    ModalCloser closer;
+    main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
+    process_events(300);
+    EXPECT_TRUE(closer.all.empty());
+}
+
 }  // namespace
