@@ -188,7 +188,13 @@ std::string scenario_text(InterventionMode scheme) {
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error) {
     Scenario scenario;
     if (!read_scenario(text, &scenario, error) || refused_so_far(scenario, error)) return false;
-    apply_named_settings(scenario.settings, error);
+    // The dialogs' rules fit what the file leaves out around what it names;
+    // what it names stands as written, so that a saved scenario reopens to
+    // the very settings it was saved from.
+    Settings settings = current_settings();
+    apply_named_settings_to(&settings, scenario.settings, error);
+    keep_named_values(&settings, scenario.settings);
+    store_settings(settings);
     if (scenario.has_scheme) *scheme = scenario.scheme;
     return true;
 }

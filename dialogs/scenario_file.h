@@ -18,7 +18,11 @@
 std::string scenario_text(InterventionMode scheme);
 
 // Applies a scenario's settings as the command line does, through the
-// dialogs' reading and rules. All or nothing: on a malformed line, an unknown
+// dialogs' reading, checks and rules, with one difference: a setting of the
+// one-time, intermittent or scale dialogs that the file names keeps the
+// file's value; the rules that order the windows and fit slot 1 to the run
+// adjust only those it leaves out. So a saved scenario reopens to the very
+// settings it was saved from, whatever the settings before. All or nothing: on a malformed line, an unknown
 // name or a value the dialogs refuse nothing changes and *error says which
 // line and what is wrong. *scheme is set only when the text names one.
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error);

@@ -205,3 +205,16 @@ void store_settings(const Settings& settings) {
     model_parameters = settings.parameters;
     chart_scale = settings.scale;
 }
+
+void keep_named_values(Settings* settings, std::span<const NamedSetting> values) {
+    DialogState state = {&settings->parameters, &settings->scale, 0};
+    for (const DialogTable* table : kTables) {
+        if (table == &main_parameters_table) continue;
+        for (const NamedSetting& value : values) {
+            const int index = field_index(*table, value.name);
+            FieldText text;
+            type_text(without_blanks(value.text), text);
+            if (index >= 0) parse_field(text, table->fields[index].setting(state));
+        }
+    }
+}

@@ -39,6 +39,13 @@ bool check_named_setting(const NamedSetting& value, std::string* error);
 // The same on a record of settings other than the program's own.
 bool apply_named_settings_to(Settings* settings, std::span<const NamedSetting> values, std::string* error);
 
+// Stores the named values of the one-time, intermittent and axis-scale
+// dialogs as read, where the dialogs' rules (windows put in order, slot 1
+// fitted to the run) moved them: how a scenario's own values stand. The main
+// parameters keep the dialog's treatment (T_max as whole steps, S(0) from
+// E, I and R). The values must have been applied without refusal.
+void keep_named_values(Settings* settings, std::span<const NamedSetting> values);
+
 // The names, in dialog and field order.
 std::span<const std::string_view> setting_names();
 

@@ -95,6 +95,43 @@ TEST_F(ScenarioTest, SavedAndReopenedGivesBitIdenticalSettings) {
     }
 }
 
+// Save, open, save gives the same file, and opening gives the saved settings
+// (so the same run), from a fresh start and from another state: also for
+// states the dialogs reach that their rules would not keep, such as slot 1
+// stopping after a run shortened later.
+TEST_F(ScenarioTest, SaveOpenSaveIsAFixedPoint) {
+    using Typed = std::vector<std::vector<NamedSetting>>;  // dialogs confirmed one after the other
+    const struct {
+        const char* what;
+        Typed typed;
+    } states[] = {
+        {"defaults", {}},
+        {"tmax 10 after the windows", {{{"tmax", "10"}}}},
+        {"windows then a shorter run", {{{"start1", "30"}, {"stop1", "20"}, {"start3", "150"}}, {{"tmax", "15"}}}},
+        {"intermittent, then a shorter run", {{{"on", "50"}, {"stop1", "100"}}, {{"tmax", "60"}, {"E", "150000"}}}},
+    };
+    const Typed others[] = {{}, {{{"tmax", "300"}, {"on", "5"}, {"start1", "200"}, {"stop1", "250"}, {"xmax", "9"}}}};
+    for (const auto& state : states) {
+        SCOPED_TRACE(state.what);
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        std::string error;
+        for (const auto& dialog : state.typed) ASSERT_TRUE(apply_named_settings(dialog, &error)) << error;
+        const Settings saved = current_settings();
+        const std::string text = scenario_text(Intermittent);
+        for (const Typed& other : others) {
+            model_parameters = kDefaultParameters;
+            chart_scale = kDefaultChartScale;
+            for (const auto& dialog : other) ASSERT_TRUE(apply_named_settings(dialog, &error)) << error;
+            InterventionMode scheme = NoIntervention;
+            ASSERT_TRUE(apply_scenario_text(text, &scheme, &error)) << error;
+            EXPECT_EQ(scheme, Intermittent);
+            EXPECT_TRUE(same_settings(current_settings(), saved));
+            EXPECT_EQ(scenario_text(Intermittent), text);
+        }
+    }
+}
+
 TEST_F(ScenarioTest, SavesEverySettingByNameWithTheScheme) {
     model_parameters.r0 = 0.1 + 0.2;
     const std::string text = scenario_text(OneTime);
