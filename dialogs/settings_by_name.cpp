@@ -73,6 +73,12 @@ std::string_view without_blanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// A text as typed into its field; blanks around a number too long for the
+// field with them are left out, so that they never cut the number.
+std::string_view typed_text(std::string_view text) {
+    return text.size() < kFieldTextSize ? text : without_blanks(text);
+}
+
 bool equals_ignoring_case(std::string_view text, std::string_view word) {
     if (text.size() != word.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -130,7 +136,7 @@ bool confirm_with_texts(const DialogTable& table, DialogState& state, std::span<
     show_dialog_fields(table, state, show_as_text, &texts);
     for (const NamedSetting& value : values) {
         const int index = field_index(table, value.name);
-        if (index >= 0) type_text(without_blanks(value.text), texts.text[index]);
+        if (index >= 0) type_text(typed_text(value.text), texts.text[index]);
     }
     const DialogRefusal refusal = confirm_dialog_fields(table, state, read_text, &texts);
     if (refusal.field < 0) return false;
@@ -213,7 +219,7 @@ void keep_named_values(Settings* settings, std::span<const NamedSetting> values)
         for (const NamedSetting& value : values) {
             const int index = field_index(*table, value.name);
             FieldText text;
-            type_text(without_blanks(value.text), text);
+            type_text(typed_text(value.text), text);
             if (index >= 0) parse_field(text, table->fields[index].setting(state));
         }
     }
