@@ -19,12 +19,13 @@ const char kUsage[] =
     "NAMEs: r0 latent infectious tmax E I R (main parameters), redct1 start1 stop1 .. redct5 start5 stop5\n"
     "(one-time), reduction on off (intermittent), xmin xmax ymin ymax (chart scale, for --png).\n"
     "  --scenario FILE  a scenario file's settings and scheme first; a SCHEME and NAME=VALUEs override it\n"
-    "  -o FILE        write to FILE (replaced only when complete)\n"
+    "  -o FILE        write to FILE (replaced only when complete; a device or FIFO is written in place)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
-    "Errors: a message on standard error and exit status 2.\n";
+    "Errors: a message on standard error, exit status 2 and no output. Outputs holding numbers that are\n"
+    "not finite (the step diverged): a warning on standard error and exit status 3.\n";
 
 namespace {
 
