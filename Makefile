@@ -34,18 +34,24 @@ test-fast: build
 bench: build
 	@for b in build/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done
 
-# Dialog text through the fields, the rules, a run, its file and its chart,
-# under libFuzzer with the sanitizers, for FUZZ_SECONDS seconds. New inputs
-# collect in build-fuzz/corpus, a failing input is kept in build-fuzz/ (the
-# target works in a temporary directory of its own: paths are absolute).
+# Under libFuzzer with the sanitizers, FUZZ_SECONDS seconds in all, half
+# each: dialog text through the fields, the rules, a run, its file and its
+# chart; scenario text and command lines through their readers into the
+# settings, with save, open, save as a fixed point. New inputs collect in
+# build-fuzz/corpus and build-fuzz/text-corpus, a failing input is kept in
+# build-fuzz/ (the targets work in a temporary directory of their own: paths
+# are absolute).
 FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps.sh fuzz
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_FUZZ=ON >/dev/null
-	@cmake --build build-fuzz -j $(JOBS) --target fuzz_settings
-	@mkdir -p build-fuzz/corpus
-	build-fuzz/tests/fuzz/fuzz_settings -max_total_time=$(FUZZ_SECONDS) -timeout=60 -print_final_stats=1 \
-	    -artifact_prefix=$(CURDIR)/build-fuzz/ $(CURDIR)/build-fuzz/corpus $(CURDIR)/tests/fuzz/seeds
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_settings fuzz_texts
+	@mkdir -p build-fuzz/corpus build-fuzz/text-corpus
+	build-fuzz/tests/fuzz/fuzz_settings -max_total_time=$$(( ($(FUZZ_SECONDS) + 1) / 2 )) -timeout=60 \
+	    -print_final_stats=1 -artifact_prefix=$(CURDIR)/build-fuzz/ $(CURDIR)/build-fuzz/corpus $(CURDIR)/tests/fuzz/seeds
+	build-fuzz/tests/fuzz/fuzz_texts -max_total_time=$$(( ($(FUZZ_SECONDS) + 1) / 2 )) -timeout=60 \
+	    -print_final_stats=1 -artifact_prefix=$(CURDIR)/build-fuzz/ $(CURDIR)/build-fuzz/text-corpus \
+	    $(CURDIR)/tests/fuzz/text_seeds
 
 windows:
 	@scripts/install-deps.sh windows

@@ -43,7 +43,8 @@ SweepOptions grid(int workers, const char* on_step) {
 void sweep(const SweepOptions& options) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::string error;
-    if (!sink || !run_sweep(options, sink, &error)) {
+    SweepReport report;
+    if (!sink || !run_sweep(options, sink, &report, &error)) {
         std::fprintf(stderr, "bench_sweep: %s\n", error.c_str());
         std::abort();
     }
