@@ -22,6 +22,7 @@ struct OutputFile;
 // FIFO, /dev/stdout) is written in place at the commit, as a shell redirect
 // does. Null with the reason when the path cannot be written.
 OutputFile* output_begin(const std::string& path, std::string* reason);
+// A text stream, as fopen's "w" gives: on Windows its lines end in CR LF.
 std::FILE* output_stream(OutputFile* file);
 // Makes the written text the file's contents and frees the record. False
 // with the reason when that failed: what stood under the name is then left

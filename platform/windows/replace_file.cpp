@@ -5,6 +5,7 @@
 // and security, or MoveFileExW with MOVEFILE_WRITE_THROUGH for a new file.
 // A device (NUL, CON, a pipe) is written in place.
 #include <windows.h>
+#include <fcntl.h>
 #include <io.h>
 
 #include <string>
@@ -60,6 +61,7 @@ bool copy_in_place(OutputFile* file, std::string* reason) {
         return false;
     }
     std::rewind(file->stream);
+    _setmode(_fileno(file->stream), _O_BINARY);
     char buffer[64 * 1024];
     bool written = true;
     for (std::size_t got; written && (got = std::fread(buffer, 1, sizeof buffer, file->stream)) > 0;)
@@ -95,12 +97,14 @@ OutputFile* output_begin(const std::string& path, std::string* reason) {
     }
     file->existed = attributes != INVALID_FILE_ATTRIBUTES;
     file->in_place = names_device(file->path);
+    // Text streams, as a file opened with "w" is: lines end in CR LF.
     if (file->in_place) {
         file->stream = std::tmpfile();
+        if (file->stream != nullptr) _setmode(_fileno(file->stream), _O_TEXT);
     } else {
         file->temporary = file->path + L".quorvane-tmp";
         DeleteFileW(file->temporary.c_str());
-        file->stream = _wfopen(file->temporary.c_str(), L"wb");
+        file->stream = _wfopen(file->temporary.c_str(), L"w");
     }
     if (file->stream == nullptr) {
         *reason = system_reason(GetLastError());
