@@ -21,7 +21,11 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include "platform/files.h"
 
@@ -203,7 +207,6 @@ int open_beside(OutputFile* file, int* error) {
         *error = errno;
         return -1;
     }
-    clear_stale_temporaries(file->folder, file->name);
     file->temporary = temporary_name(file->name);
     arm(file->folder, file->temporary);
     fd = openat(file->folder, file->temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
@@ -223,6 +226,7 @@ bool begin_replacing(OutputFile* file, std::string* reason) {
     }
     file->name = name_of(file->target);
     file->existed = fstatat(file->folder, file->name.c_str(), &file->old, 0) == 0;
+    clear_stale_temporaries(file->folder, file->name);
     int error = 0;
     file->fd = open_beside(file, &error);
     if (file->fd >= 0) {

@@ -3,9 +3,14 @@
 // or /dev/stdout is written in place like a shell redirect, a folder is
 // refused. Each case runs in a private mount namespace on a tmpfs, with a
 // /dev of its own holding mknod'd null and full nodes: never the machine's.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "dialog_test_support.h"
@@ -81,6 +86,29 @@ TEST_F(OutputPaths, EachKindOfPathIsTreatedAsItsKind) {
         // The folder ends empty: no temporary, no stray file.
         EXPECT_EQ(result.out, "status " + std::to_string(c.status) + "\n" + err + c.shows) << result.err;
     }
+}
+
+// A temporary left by a killed write (a named one, between naming it and the
+// rename) goes with the next write of the same target; one of a write still
+// under way, or of another target, stays.
+TEST_F(OutputPaths, TheNextWriteClearsATemporaryAKilledOneLeft) {
+    const auto temporary = [](const std::string& target, long pid) {
+        std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the target's name
+        for (unsigned char c : target) hash = (hash ^ c) * 1099511628211ull;
+        char name[64];
+        std::snprintf(name, sizeof name, ".qv-%016llx-%ld-0.tmp", static_cast<unsigned long long>(hash), pid);
+        return std::string(name);
+    };
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string stale = temporary("out", ended), running = temporary("out", getpid()),
+                      other = temporary("other", ended);
+    for (const std::string& name : {stale, running, other}) std::ofstream(directory() + "/" + name) << "partial";
+    ASSERT_EQ(run_quorvane(directory(), {"tmax=10", "-o", "out"}).status, 0);
+    EXPECT_FALSE(std::filesystem::exists(directory() + "/" + stale));
+    EXPECT_TRUE(std::filesystem::exists(directory() + "/" + running));
+    EXPECT_TRUE(std::filesystem::exists(directory() + "/" + other));
 }
 
 }  // namespace
