@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "cli/sweep_summary.h"
 #include "dialogs/dialog_fields.h"
 #include "model/run.h"
+#include "model/run_lanes.h"
 #include "platform/console.h"
 
 namespace {
@@ -19,42 +19,61 @@ namespace {
 constexpr long long kChunk = 256;      // scenarios a worker takes at a time
 constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
 
-// A worker's own instance of a run and its scratch texts.
+// A worker's scratch: the settings and summaries of the scenarios it steps
+// side by side, and their texts.
 struct Worker {
-    RateSet rates = {};
-    std::unique_ptr<ResultTable> table = std::make_unique<ResultTable>();
+    Settings settings[kRunLanes];
+    RunSummary summaries[kRunLanes];
     std::vector<long long> indices;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts[kRunLanes];
     std::vector<NamedSetting> values;
 };
 
-// Appends the CSV row of one scenario; false with the message when the
-// dialogs refuse its settings.
-bool run_scenario(const SweepOptions& options, const Settings& start, long long index, Worker& worker,
-                  std::string* text, std::string* error) {
+// Reads one scenario's settings into lane `lane`; false with the message
+// when the dialogs refuse them.
+bool prepare_scenario(const SweepOptions& options, const Settings& start, long long index, int lane, Worker& worker,
+                      std::string* error) {
     const std::size_t ranges = options.ranges.size();
+    std::vector<std::string>& texts = worker.texts[lane];
     worker.indices.resize(ranges);
-    worker.texts.resize(ranges);
+    texts.resize(ranges);
     scenario_indices(options.ranges, index, worker.indices.data());
     worker.values = named_settings(options.values);
     for (std::size_t r = 0; r < ranges; ++r) {
-        worker.texts[r] = range_value_text(options.ranges[r], worker.indices[r]);
-        worker.values.push_back({options.ranges[r].name, worker.texts[r]});
+        texts[r] = range_value_text(options.ranges[r], worker.indices[r]);
+        worker.values.push_back({options.ranges[r].name, texts[r]});
     }
-    Settings settings = start;
+    Settings& settings = worker.settings[lane];
+    settings = start;
     if (!apply_named_settings_to(&settings, worker.values, error)) return false;
     settings.parameters.mode = options.scheme;
-    const RunInstance run = {&settings.parameters, &worker.rates, worker.table.get()};
-    RunSummary summary = {};
-    start_run(run);
-    step_run(run, options.scheme, summarize_row, &summary);
-    for (const std::string& typed : worker.texts) {
+    return true;
+}
+
+// Appends the CSV row of the scenario in lane `lane` once it has run.
+void append_scenario(const Worker& worker, int lane, std::string* text) {
+    for (const std::string& typed : worker.texts[lane]) {
         double value = 0;
         parse_field(typed.c_str(), &value);
         append_number(text, value);
         text->push_back(',');
     }
-    append_summary(text, summary, settings.parameters.dt);
+    append_summary(text, worker.summaries[lane], worker.settings[lane].parameters.dt);
+}
+
+// Runs scenarios first .. last - 1 (at most kRunLanes) side by side and
+// appends their rows in order; false with the message of the first one the
+// dialogs refuse.
+bool run_scenarios(const SweepOptions& options, const Settings& start, long long first, long long last,
+                   Worker& worker, std::string* text, std::string* error) {
+    const int count = static_cast<int>(last - first);
+    LaneRun lanes[kRunLanes];
+    for (int lane = 0; lane < count; ++lane) {
+        if (!prepare_scenario(options, start, first + lane, lane, worker, error)) return false;
+        lanes[lane] = {&worker.settings[lane].parameters, summarize_row, &worker.summaries[lane]};
+    }
+    run_lanes(lanes, count, options.scheme);
+    for (int lane = 0; lane < count; ++lane) append_scenario(worker, lane, text);
     return true;
 }
 
@@ -95,8 +114,9 @@ void work(Sweep& sweep) {
         const long long first = sweep.begin + chunk * kChunk;
         const long long last = std::min(sweep.end, first + kChunk);
         bool taken = true;
-        for (long long index = first; index < last && taken; ++index)
-            taken = run_scenario(sweep.options, sweep.start, index, worker, &text, &error);
+        for (long long index = first; index < last && taken; index += kRunLanes)
+            taken = run_scenarios(sweep.options, sweep.start, index, std::min(last, index + kRunLanes), worker,
+                                  &text, &error);
         std::lock_guard lock(h.mutex);
         if (!taken) {
             h.failed = true;
