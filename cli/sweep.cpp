@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,8 +13,8 @@
 #include "cli/sweep_grid.h"
 #include "cli/sweep_summary.h"
 #include "dialogs/dialog_fields.h"
-#include "model/finite_run.h"
 #include "model/run.h"
+#include "model/run_lanes.h"
 #include "platform/console.h"
 
 namespace {
@@ -23,45 +23,79 @@ constexpr long long kChunk = 256;      // scenarios a worker takes at a time
 constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
 constexpr int kWorkersPerCore = 4;     // the most -j gives
 
-// A worker's own instance of a run and its scratch texts.
+// What a worker keeps of one scenario's run as its rows go by.
+struct LaneResult {
+    RunSummary summary;
+    bool non_finite;  // some value of some row is not a finite number
+};
+
+void observe_lane_row(void* context, const RunRow& row) {
+    LaneResult& result = *static_cast<LaneResult*>(context);
+    summarize_row(&result.summary, row);
+    bool finite = std::isfinite(row.daily);
+    for (int c = 0; c < kCompartments; ++c) finite = finite && std::isfinite(row.compartments[c]);
+    if (row.number == 0) result.non_finite = false;
+    result.non_finite = result.non_finite || !finite;
+}
+
+// A worker's scratch: the settings and results of the scenarios it steps
+// side by side, and their texts.
 struct Worker {
-    RateSet rates = {};
-    // Left uninitialised: a run touches only the rows it fills, so a worker
-    // costs its run's rows, not the 1.6 MB of the longest run.
-    std::unique_ptr<ResultTable> table{new ResultTable};
+    Settings settings[kRunLanes];
+    LaneResult results[kRunLanes];
     std::vector<long long> indices;
-    std::vector<std::string> texts;
+    std::vector<std::string> texts[kRunLanes];
     std::vector<NamedSetting> values;
 };
 
-// Appends the CSV row of one scenario; false with the message when the
-// dialogs refuse its settings.
-bool run_scenario(const SweepOptions& options, const Settings& start, long long index, Worker& worker,
-                  std::string* text, long long* non_finite, std::string* error) {
+// Reads one scenario's settings into lane `lane`; false with the message
+// when the dialogs refuse them.
+bool prepare_scenario(const SweepOptions& options, const Settings& start, long long index, int lane, Worker& worker,
+                      std::string* error) {
     const std::size_t ranges = options.ranges.size();
+    std::vector<std::string>& texts = worker.texts[lane];
     worker.indices.resize(ranges);
-    worker.texts.resize(ranges);
+    texts.resize(ranges);
     scenario_indices(options.ranges, index, worker.indices.data());
     worker.values = named_settings(options.values);
     for (std::size_t r = 0; r < ranges; ++r) {
-        worker.texts[r] = range_value_text(options.ranges[r], worker.indices[r]);
-        worker.values.push_back({options.ranges[r].name, worker.texts[r]});
+        texts[r] = range_value_text(options.ranges[r], worker.indices[r]);
+        worker.values.push_back({options.ranges[r].name, texts[r]});
     }
-    Settings settings = start;
+    Settings& settings = worker.settings[lane];
+    settings = start;
     if (!apply_named_settings_to(&settings, worker.values, error)) return false;
     settings.parameters.mode = options.scheme;
-    const RunInstance run = {&settings.parameters, &worker.rates, worker.table.get()};
-    RunSummary summary = {};
-    start_run(run);
-    step_run(run, options.scheme, summarize_row, &summary);
-    if (first_non_finite_row(settings.parameters, *worker.table) >= 0) ++*non_finite;
-    for (const std::string& typed : worker.texts) {
+    return true;
+}
+
+// Appends the CSV row of the scenario in lane `lane` once it has run.
+void append_scenario(const Worker& worker, int lane, std::string* text) {
+    for (const std::string& typed : worker.texts[lane]) {
         double value = 0;
         parse_field(typed.c_str(), &value);
         append_number(text, value);
         text->push_back(',');
     }
-    append_summary(text, summary, settings.parameters.dt);
+    append_summary(text, worker.results[lane].summary, worker.settings[lane].parameters.dt);
+}
+
+// Runs scenarios first .. last - 1 (at most kRunLanes) side by side and
+// appends their rows in order, counting those not finite; false with the
+// message of the first one the dialogs refuse.
+bool run_scenarios(const SweepOptions& options, const Settings& start, long long first, long long last,
+                   Worker& worker, std::string* text, long long* non_finite, std::string* error) {
+    const int count = static_cast<int>(last - first);
+    LaneRun lanes[kRunLanes];
+    for (int lane = 0; lane < count; ++lane) {
+        if (!prepare_scenario(options, start, first + lane, lane, worker, error)) return false;
+        lanes[lane] = {&worker.settings[lane].parameters, observe_lane_row, &worker.results[lane]};
+    }
+    run_lanes(lanes, count, options.scheme);
+    for (int lane = 0; lane < count; ++lane) {
+        append_scenario(worker, lane, text);
+        if (worker.results[lane].non_finite) ++*non_finite;
+    }
     return true;
 }
 
@@ -104,8 +138,9 @@ void work(Sweep& sweep) {
         const long long last = std::min(sweep.end, first + kChunk);
         bool taken = true;
         long long non_finite = 0;
-        for (long long index = first; index < last && taken; ++index)
-            taken = run_scenario(sweep.options, sweep.start, index, worker, &text, &non_finite, &error);
+        for (long long index = first; index < last && taken; index += kRunLanes)
+            taken = run_scenarios(sweep.options, sweep.start, index, std::min(last, index + kRunLanes), worker,
+                                  &text, &non_finite, &error);
         std::lock_guard lock(h.mutex);
         h.non_finite += non_finite;
         if (!taken) {

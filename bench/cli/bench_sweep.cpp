@@ -5,8 +5,9 @@
 // scenarios of 800 steps (100 values of R_0 by 100 on-thresholds), each
 // applied through the dialogs' reading and rules, run and summarized, with
 // its CSV written to /dev/null, on one and on two workers. Targets: one
-// worker at least 0.8 of the floor's runs per second, two workers at least
-// 1.7 times one. The peak resident set is read after the sweeps and again
+// worker at least 1.6 times the floor's runs per second (a worker steps four
+// scenarios side by side, model/run_lanes.h), two workers at least 1.7 times
+// one. The peak resident set is read after the sweeps and again
 // after one ten times larger: it stays flat.
 //
 // After the Google Benchmark cases the program prints the figures side by
@@ -112,7 +113,7 @@ void print_figures() {
     std::printf("%-34s %12.0f %12.0f\n", "runs, the floor", 1 / floor.wall, 1 / floor.cpu);
     std::printf("%-34s %12.0f %12.0f\n", "scenarios, -j 1", 1 / j1.wall, 1 / j1.cpu);
     std::printf("%-34s %12.0f %12.0f\n", "scenarios, -j 2", 1 / j2.wall, 1 / j2.cpu);
-    std::printf("-j 1 against the floor: %.2f (wall), %.2f (CPU); target 0.8\n", floor.wall / j1.wall,
+    std::printf("-j 1 against the floor: %.2f (wall), %.2f (CPU); target 1.6\n", floor.wall / j1.wall,
                 floor.cpu / j1.cpu);
     std::printf("-j 2 against -j 1: %.2f (wall); target 1.7\n", j1.wall / j2.wall);
 }
