@@ -1,6 +1,7 @@
 // The file dialogs of the program's own files (data, scenarios): each opens
-// in the working directory, where temp.dat is, whatever folder it used last,
-// and leaves the working directory as it is.
+// in the working directory, where temp.dat is, whatever folder it used last
+// (or in the folder of a name given with one), and leaves the working
+// directory as it is.
 #pragma once
 
 #include <string>

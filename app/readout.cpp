@@ -14,6 +14,7 @@ namespace {
 struct Readout {
     int row = -1;        // -1: nothing shown
     POINT pointer{};     // where the box goes
+    bool inside = false;    // the pointer is over the client area
     bool tracking = false;  // TrackMouseEvent asked for the leave message
 };
 
@@ -88,6 +89,13 @@ RECT place_box(int anchor_x, int width, int height, const RECT& client) {
     return {left, top, left + width, top + height};
 }
 
+// Two decimals, as for persons; a value below one person gets three
+// significant digits instead, so that E = 0.003 does not read as 0.00.
+void format_value(char (&text)[400], const char* label, double value) {
+    if (value != 0 && std::fabs(value) < 0.995) std::snprintf(text, sizeof text, "%-14s %10.3g", label, value);
+    else std::snprintf(text, sizeof text, "%-14s %10.2f", label, value);
+}
+
 }  // namespace
 
 std::vector<std::string> readout_lines(int row) {
@@ -101,7 +109,7 @@ std::vector<std::string> readout_lines(int row) {
     std::vector<std::string> lines;
     for (const auto& field : fields) {
         char text[400];
-        std::snprintf(text, sizeof text, "%-14s %10.2f", field.label, field.value);
+        format_value(text, field.label, field.value);
         lines.emplace_back(text);
     }
     return lines;
@@ -117,15 +125,20 @@ void readout_pointer_moved(HWND window, int x, int y) {
         track.hwndTrack = window;
         readout.tracking = TrackMouseEvent(&track) != FALSE;
     }
+    readout.inside = true;
     set_readout(window, row_at(x, y), POINT{x, y});
 }
 
 void readout_pointer_left(HWND window) {
     readout.tracking = false;
+    readout.inside = false;
     set_readout(window, -1, readout.pointer);
 }
 
 void draw_readout(HDC dc, const RECT& client) {
+    // A resize moves the frame and a run changes the steps under a pointer
+    // that stays put: what the readout shows is worked out again here.
+    readout.row = readout.inside ? row_at(readout.pointer.x, readout.pointer.y) : -1;
     RECT frame;
     if (readout.row < 0 || !kept_chart_frame(&frame)) return;
     int x = readout.pointer.x;
@@ -137,9 +150,14 @@ void draw_readout(HDC dc, const RECT& client) {
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
     const std::vector<std::string> lines = readout_lines(readout.row);
-    size_t longest = 0;
-    for (const std::string& line : lines) longest = std::max(longest, line.size());
-    const int width = static_cast<int>(longest) * metrics.tmAveCharWidth + 2 * kBoxPadding;
+    // As wide as the widest line as the font draws it.
+    int widest = 0;
+    for (const std::string& line : lines) {
+        SIZE extent{};
+        if (GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &extent))
+            widest = std::max(widest, static_cast<int>(extent.cx));
+    }
+    const int width = widest + 2 * kBoxPadding;
     const int height = static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding;
     const RECT box = place_box(x, width, height, client);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));

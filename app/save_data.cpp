@@ -29,6 +29,13 @@ bool write_saved_run(std::FILE* file, void* context) {
 }
 
 constexpr char kFilter[] = "Data files (*.dat)\0*.dat\0CSV files (*.csv)\0*.csv\0All files (*.*)\0*.*\0";
+constexpr DWORD kCsvFilter = 2;
+
+constexpr DWORD kDataFilter = 1;
+
+// The type saved last is offered again, with a name of that type: the one
+// the saved name says, else the one chosen in the dialog.
+DWORD chosen_filter = kDataFilter;
 
 }  // namespace
 
@@ -48,14 +55,27 @@ bool save_current_run(const std::string& path, std::string* reason) {
     return replace_file(path, write_saved_run, &run, reason);
 }
 
+// A save that fails is reported and the dialog comes back with the same
+// name, so that the user can correct it or cancel.
 void save_data_as(HWND main_window) {
     if (!current_run.made) return;
-    FileDialog dialog;
-    prepare_file_dialog(&dialog, main_window, "quorvane.dat", "Save data as", kFilter, "dat", OFN_OVERWRITEPROMPT);
-    if (!GetSaveFileNameA(&dialog.record)) return;
-    std::string reason;
-    if (!save_current_run(dialog.path, &reason)) {
+    const bool csv = chosen_filter == kCsvFilter;
+    std::string name = csv ? "quorvane.csv" : "quorvane.dat";
+    for (;;) {
+        FileDialog dialog;
+        prepare_file_dialog(&dialog, main_window, name.c_str(), "Save data as", kFilter, csv ? "csv" : "dat",
+                            OFN_OVERWRITEPROMPT);
+        dialog.record.nFilterIndex = chosen_filter;
+        if (!GetSaveFileNameA(&dialog.record)) return;
+        std::string reason;
+        if (save_current_run(dialog.path, &reason)) {
+            const std::string path = dialog.path;
+            const bool dat = path.size() > 4 && path.compare(path.size() - 4, 4, ".dat") == 0;
+            chosen_filter = names_csv(path) ? kCsvFilter : dat ? kDataFilter : dialog.record.nFilterIndex;
+            return;
+        }
         const std::string text = "Cannot save " + std::string(dialog.path) + ":\n" + reason;
         MessageBoxA(main_window, text.c_str(), "Error", MB_ICONERROR);
+        name = dialog.path;
     }
 }

@@ -14,6 +14,10 @@ void report(HWND owner, const std::string& what, const std::string& error) {
     MessageBoxA(owner, text.c_str(), "Error", MB_ICONERROR);
 }
 
+// The scenario opened or saved last: Save scenario as offers its name in its
+// folder.
+std::string last_scenario = "quorvane.scenario";
+
 }  // namespace
 
 bool open_scenario(HWND main_window, InterventionMode* scheme) {
@@ -22,17 +26,30 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     if (!GetOpenFileNameA(&dialog.record)) return false;
     *scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
     std::string error;
-    if (apply_scenario_file(dialog.path, scheme, &error)) return true;
+    if (apply_scenario_file(dialog.path, scheme, &error)) {
+        last_scenario = dialog.path;
+        return true;
+    }
     report(main_window, "The scenario was not opened:", error);
     return false;
 }
 
+// A save that fails is reported and the dialog comes back with the same
+// name, so that the user can correct it or cancel.
 void save_scenario_as(HWND main_window) {
-    FileDialog dialog;
-    prepare_file_dialog(&dialog, main_window, "quorvane.scenario", "Save scenario as", kFilter, "scenario",
-                        OFN_OVERWRITEPROMPT);
-    if (!GetSaveFileNameA(&dialog.record)) return;
-    const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
-    std::string error;
-    if (!write_scenario_file(dialog.path, scheme, &error)) report(main_window, "The scenario was not saved:", error);
+    std::string name = last_scenario;
+    for (;;) {
+        FileDialog dialog;
+        prepare_file_dialog(&dialog, main_window, name.c_str(), "Save scenario as", kFilter, "scenario",
+                            OFN_OVERWRITEPROMPT);
+        if (!GetSaveFileNameA(&dialog.record)) return;
+        const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
+        std::string error;
+        if (write_scenario_file(dialog.path, scheme, &error)) {
+            last_scenario = dialog.path;
+            return;
+        }
+        report(main_window, "The scenario was not saved:", error);
+        name = dialog.path;
+    }
 }

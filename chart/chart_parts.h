@@ -17,6 +17,7 @@ struct ChartLayout {
     int legend_left;   // legend line's left end, from the frame's right edge
     int header_top;    // y of the first header line
     int line_height;   // L
+    int char_width;    // the chart font's (monospace) character width
 };
 
 ChartLayout chart_layout();
@@ -31,4 +32,6 @@ void draw_zero_line(HDC dc, const ChartLayout& layout);
 void draw_grid(HDC dc, const ChartLayout& layout);
 void draw_axis_labels(HDC dc, const ChartLayout& layout);
 void draw_legend(HDC dc, const ChartLayout& layout);
+// White behind the legend's rows, for a legend drawn over the curves.
+void draw_legend_backdrop(HDC dc, const ChartLayout& layout);
 void draw_curves(HDC dc, const ChartLayout& layout);

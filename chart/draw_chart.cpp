@@ -5,6 +5,7 @@
 #include "chart/chart_parts.h"
 #include "chart/compared_run.h"
 #include "chart/coordinates.h"
+#include "chart/log_axis.h"
 #include "model/parameters.h"
 
 namespace {
@@ -50,6 +51,7 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     GetTextMetricsA(dc, &metrics);
     ChartLayout layout = chart_layout();
     layout.line_height = line_height_for(metrics.tmHeight);
+    layout.char_width = metrics.tmAveCharWidth;
 
     draw_header(dc, layout);
     draw_frame(dc, layout);
@@ -62,6 +64,16 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
         draw_compared_curves(dc, layout);
     }
     draw_curves(dc, layout);
+    // On a logarithmic axis S and R run along the top of the frame, through
+    // the legend's corner: there the legend is drawn once more, over the
+    // curves, on white. The linear chart's calls stay as they were, and an
+    // axis with no decades has no curves to cover.
+    DecadeRange decades;
+    if (log_y_axis && log_decades(chart_scale.ymin, chart_scale.ymax, &decades)) {
+        draw_legend_backdrop(dc, layout);
+        draw_legend(dc, layout);
+        if (compared_run.table) draw_compared_legend(dc, layout);
+    }
 
     SelectObject(dc, stock_font);
     DeleteObject(font);

@@ -1,6 +1,7 @@
 // The logarithmic y axis, which the user turns on in the View menu: whole
-// decades from the one at or below max(ymin, 1) to the one at or above
-// ymax, so curves spanning 1 to 100,000 persons are read at a glance.
+// decades from the one at or below ymin (1 when ymin is 0 or less) to the
+// one at or above ymax, so curves spanning 1 to 100,000 persons are read at a
+// glance, and a y min below 1 shows how deep a suppression goes.
 #pragma once
 
 #include "chart/chart_parts.h"
@@ -17,8 +18,8 @@ struct DecadeRange {
 // False when ymax is no positive finite number, so there is no axis to draw.
 bool log_decades(double ymin, double ymax, DecadeRange* range);
 
-// The logical y of 10^(lowest + step) for a step in 0 .. count,
-// step * H / count in integers.
+// The logical y of 10^(lowest + step) for a step in 0 .. count, rounded as
+// the curves' values are: step * (H / count) + 0.5, truncated.
 int decade_y(int step, const DecadeRange& range, int height);
 
 // The grid's rows on a logarithmic axis: a full line at every inner decade,

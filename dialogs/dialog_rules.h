@@ -7,6 +7,10 @@
 
 #include "model/parameters.h"
 
+// A contact reduction above 1 would make the contact rate negative; a
+// negative one (more contact) is taken. The reason for a refusal, or null.
+const char* reduction_at_most_one(double reduction);
+
 // S from E, I and R so that the four add up to the population. Where E, I and
 // R already exceed it, S becomes 0 and the excess comes off R, then I, then E.
 void derive_susceptible(StateVector* state);

@@ -8,19 +8,39 @@ void show_in_control(void* dialog, int, const DialogField& field, double value) 
     show_field(static_cast<HWND>(dialog), field.id, value, field.format);
 }
 
-// The window does not say why; pointing at the field is enough.
+// The field's text as OK reads it, with the reason when it is refused.
 const char* read_from_control(void* dialog, int, const DialogField& field, double* setting) {
-    return read_field(static_cast<HWND>(dialog), field.id, setting) ? nullptr : "refused";
+    char text[kFieldTextSize] = "";
+    GetDlgItemTextA(static_cast<HWND>(dialog), field.id, text, kFieldTextSize);
+    const char* reason = nullptr;
+    return parse_field(text, setting, &reason) ? nullptr : (reason ? reason : "not a number");
 }
 
-// What Windows programs do when a field is refused: a beep, and the field
-// focused with its text selected, ready to be typed over.
-void point_at_refused_field(HWND dialog, int id) {
+// The reason, ASCII as the rules write it, in the tip's wide characters.
+constexpr int kTipTextSize = 128;
+void widen(const char* text, WCHAR (&wide)[kTipTextSize]) {
+    int i = 0;
+    for (; text[i] && i < kTipTextSize - 1; ++i) wide[i] = static_cast<WCHAR>(static_cast<unsigned char>(text[i]));
+    wide[i] = 0;
+}
+
+// What Windows programs do when a field is refused: a beep, the field
+// focused with its text selected, ready to be typed over, and the reason in
+// a balloon tip at the field until the next key.
+void point_at_refused_field(HWND dialog, int id, const char* reason) {
     MessageBeep(MB_OK);
     HWND field = GetDlgItem(dialog, id);
     if (!field) return;
     SetFocus(field);
     SendMessageA(field, EM_SETSEL, 0, -1);
+    WCHAR text[kTipTextSize];
+    widen(reason, text);
+    EDITBALLOONTIP tip{};
+    tip.cbStruct = sizeof tip;
+    tip.pszTitle = L"This value is refused";
+    tip.pszText = text;
+    tip.ttiIcon = TTI_ERROR;
+    Edit_ShowBalloonTip(field, &tip);
 }
 
 // The dialog's resources live in the module that made its owner.
@@ -51,7 +71,8 @@ INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, const 
         case IDOK: {
             const DialogRefusal refusal = confirm_dialog_fields(table, state, read_from_control, dialog);
             if (refusal.field >= 0) {
-                point_at_refused_field(dialog, table.fields[refusal.field].id);
+                point_at_refused_field(dialog, table.fields[refusal.field].id,
+                                       refusal.reason ? refusal.reason : "not a number");
                 return FALSE;
             }
             EndDialog(dialog, 0);

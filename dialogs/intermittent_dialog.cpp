@@ -15,7 +15,8 @@ double* intermittent_setting(DialogState& state) {
 }
 
 constexpr DialogField kFields[] = {
-    {"reduction", 251, intermittent_setting<&IntermittentIntervention::reduction>, "%6.3f", false, nullptr},
+    {"reduction", 251, intermittent_setting<&IntermittentIntervention::reduction>, "%6.3f", false,
+     reduction_at_most_one},
     {"on", 252, intermittent_setting<&IntermittentIntervention::on_threshold>, "%6.2f", false, nullptr},
     {"off", 253, intermittent_setting<&IntermittentIntervention::off_threshold>, "%6.2f", false, nullptr},
 };

@@ -15,7 +15,8 @@ double* slot_setting(DialogState& state) {
 
 template <int slot>
 constexpr DialogField redct(std::string_view name) {
-    return {name, 220 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false, nullptr};
+    return {name, 220 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false,
+            reduction_at_most_one};
 }
 template <int slot>
 constexpr DialogField start(std::string_view name) {

@@ -172,6 +172,23 @@ bool write_text(std::FILE* file, void* context) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+// A scenario that sets the time span but no x range shows its whole run: x
+// from 0 to T_max as View / Fit to run sets it, y as it was. One that names
+// xmin or xmax keeps them.
+void show_whole_time_span(const Scenario& scenario) {
+    bool time_span = false;
+    for (const NamedSetting& setting : scenario.settings) {
+        if (setting.name == "xmin" || setting.name == "xmax") return;
+        time_span = time_span || setting.name == "tmax";
+    }
+    if (!time_span) return;
+    const ModelParameters& p = model_parameters;
+    const std::string xmax = shortest_text(static_cast<double>(p.step_count * static_cast<long double>(p.dt)));
+    const NamedSetting typed[] = {{"xmin", "0"}, {"xmax", xmax}};
+    std::string refused;
+    apply_named_settings(typed, &refused);
+}
+
 }  // namespace
 
 std::string scenario_text(InterventionMode scheme) {
@@ -195,6 +212,7 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     apply_named_settings_to(&settings, scenario.settings, error);
     keep_named_values(&settings, scenario.settings);
     store_settings(settings);
+    show_whole_time_span(scenario);
     if (scenario.has_scheme) *scheme = scenario.scheme;
     return true;
 }

@@ -24,7 +24,8 @@ std::string scenario_text(InterventionMode scheme);
 // adjust only those it leaves out. So a saved scenario reopens to the very
 // settings it was saved from, whatever the settings before. All or nothing: on a malformed line, an unknown
 // name or a value the dialogs refuse nothing changes and *error says which
-// line and what is wrong. *scheme is set only when the text names one.
+// line and what is wrong. *scheme is set only when the text names one. A
+// scenario that sets tmax but neither xmin nor xmax also sets x to 0 .. T_max.
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error);
 
 // The same for files; errors name the file too. Writing goes through a

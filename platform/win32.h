@@ -9,6 +9,7 @@
 #ifdef _WIN32
 
 #include <windows.h>
+#include <commctrl.h>  // EDITBALLOONTIP and Edit_ShowBalloonTip
 
 #else
 
@@ -92,7 +93,7 @@ typedef struct tagPOINT {
 typedef struct tagSIZE {
     LONG cx;
     LONG cy;
-} SIZE;
+} SIZE, *LPSIZE;
 
 typedef struct tagRECT {
     LONG left;
@@ -310,6 +311,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
                   DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCSTR face_name);
 BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics);
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length);
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 HPEN CreatePen(int style, int width, COLORREF colour);
@@ -352,6 +354,29 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max_count);
 
 #define EM_SETSEL 0x00B1
 #define GWLP_HINSTANCE (-6)
+
+// The balloon tip of an edit control, with its reason for a refusal.
+typedef wchar_t WCHAR;
+typedef const WCHAR* LPCWSTR;
+typedef int INT;
+
+typedef struct _tagEDITBALLOONTIP {
+    DWORD cbStruct;
+    LPCWSTR pszTitle;
+    LPCWSTR pszText;
+    INT ttiIcon;
+} EDITBALLOONTIP, *PEDITBALLOONTIP;
+
+#define ECM_FIRST 0x1500
+#define EM_SHOWBALLOONTIP (ECM_FIRST + 3)
+#define EM_HIDEBALLOONTIP (ECM_FIRST + 4)
+#define TTI_NONE 0
+#define TTI_INFO 1
+#define TTI_WARNING 2
+#define TTI_ERROR 3
+#define Edit_ShowBalloonTip(hwnd, peditballoontip) \
+    ((BOOL)SendMessageA((hwnd), EM_SHOWBALLOONTIP, 0, (LPARAM)(peditballoontip)))
+#define Edit_HideBalloonTip(hwnd) ((BOOL)SendMessageA((hwnd), EM_HIDEBALLOONTIP, 0, 0))
 
 BOOL MessageBeep(UINT type);
 HWND GetDlgItem(HWND dialog, int id);

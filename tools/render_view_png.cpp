@@ -1,7 +1,11 @@
 // render_view_png: runs the model with a chosen scheme and saves what the
 // window would show, through the Qt device context, as a PNG.
 //
-//   render_view_png [--mode none|onetime|intermittent|title] [--size WxH] out.png
+//   render_view_png [--mode none|onetime|intermittent|title] [--size WxH]
+//                   [--log] [--scale XMIN,XMAX,YMIN,YMAX] out.png
+//
+// --log draws the y axis in decades, as View / Logarithmic y axis does;
+// --scale sets the axis ranges as the Scale dialog would.
 //
 // The run's temp.dat goes to a scratch directory, not the current one.
 #include <QDir>
@@ -14,6 +18,7 @@
 #include <string>
 
 #include "chart/chart.h"
+#include "chart/log_axis.h"
 #include "chart/view.h"
 #include "model/run.h"
 #include "platform/image_png.h"
@@ -25,6 +30,9 @@ struct Options {
     int width = 1024;
     int height = 768;
     const char* output = nullptr;
+    bool log_axis = false;
+    bool scaled = false;
+    ChartScale scale{};
 };
 
 bool parse_mode(const char* text, InterventionMode* mode) {
@@ -49,6 +57,12 @@ bool parse_options(int argc, char** argv, Options* options) {
             if (std::sscanf(argv[++i], "%dx%d", &options->width, &options->height) != 2) return false;
             if (options->width < 1 || options->height < 1 || options->width > 16384 || options->height > 16384)
                 return false;
+        } else if (std::strcmp(argv[i], "--log") == 0) {
+            options->log_axis = true;
+        } else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            ChartScale& s = options->scale;
+            if (std::sscanf(argv[++i], "%lf,%lf,%lf,%lf", &s.xmin, &s.xmax, &s.ymin, &s.ymax) != 4) return false;
+            options->scaled = true;
         } else if (argv[i][0] != '-' && !options->output) {
             options->output = argv[i];
         } else {
@@ -73,13 +87,17 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     Options options;
     if (!parse_options(argc, argv, &options)) {
-        std::fprintf(stderr, "usage: render_view_png [--mode none|onetime|intermittent|title] [--size WxH] out.png\n");
+        std::fprintf(stderr,
+                     "usage: render_view_png [--mode none|onetime|intermittent|title] [--size WxH] [--log]\n"
+                     "                       [--scale XMIN,XMAX,YMIN,YMAX] out.png\n");
         return 2;
     }
     const QString output = QFileInfo(QString::fromLocal8Bit(options.output)).absoluteFilePath();
 
     init_series_colours();
     model_parameters.mode = options.mode;
+    log_y_axis = options.log_axis;
+    if (options.scaled) chart_scale = options.scale;
     if (options.mode != ShowTitle) {
         QTemporaryDir scratch;
         const QString previous = QDir::currentPath();

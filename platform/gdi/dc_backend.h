@@ -50,6 +50,8 @@ public:
     // UTF-16 text, black, on an opaque white box the size of its cell; `at`
     // is the cell's top left.
     virtual void text(POINT at, const char16_t* text, int length) = 0;
+    // The width text() gives the text in the realised font, device pixels.
+    virtual int text_width(const char16_t* text, int length) = 0;
 
     // Documents and pages; a device that cannot print answers -1.
     virtual int start_doc(const char* name) = 0;

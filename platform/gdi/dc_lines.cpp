@@ -37,7 +37,18 @@ bool dot_on(long long major) {
 // walked pixel by pixel.
 constexpr long long kLongestDottedLine = 1 << 16;
 
-// A one-pixel dotted line, handed to the device as its painted runs.
+// Step i's offset along the minor axis of a line that moves `delta` there
+// in `steps` major steps: the nearest whole offset, and exactly halfway the
+// lower one, the rule solid one-pixel lines follow on every device.
+long long minor_offset(long long delta, long long steps, long long i) {
+    const long long twice = 2 * delta * i - steps;  // ceil(twice / 2 steps)
+    const long long denominator = 2 * steps;
+    return twice >= 0 ? (twice + denominator - 1) / denominator : -((-twice) / denominator);
+}
+
+// A one-pixel dotted line, handed to the device as its painted runs: each a
+// straight piece of pixels of the solid line with the same ends, so the dots
+// never stray from where the solid line would be.
 void dotted_line(DcBackend& device, POINT from, POINT to, COLORREF colour) {
     const long long dx = static_cast<long long>(to.x) - from.x, dy = static_cast<long long>(to.y) - from.y;
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
@@ -46,24 +57,38 @@ void dotted_line(DcBackend& device, POINT from, POINT to, COLORREF colour) {
         device.line(from, to, colour, 1);
         return;
     }
+    const long long major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
     auto pixel = [&](long long i) {
-        // The pixel nearest the exact line at step i.
-        auto along = [&](long long delta) {
-            const long long n = delta * i;
-            return n >= 0 ? (2 * n + steps) / (2 * steps) : -((-2 * n + steps) / (2 * steps));
-        };
-        return POINT{static_cast<LONG>(from.x + along(dx)), static_cast<LONG>(from.y + along(dy))};
+        const long long along = major_step * i;
+        if (x_major) return POINT{static_cast<LONG>(from.x + along), static_cast<LONG>(from.y + minor_offset(dy, steps, i))};
+        return POINT{static_cast<LONG>(from.x + minor_offset(dx, steps, i)), static_cast<LONG>(from.y + along)};
     };
-    long long run_start = -1;
-    for (long long i = 0; i <= steps; ++i) {
+    auto minor_of = [&](POINT p) { return x_major ? p.y : p.x; };
+    // A run is painted as the axis-parallel line from its first pixel to one
+    // step past its last, which paints exactly those pixels.
+    auto paint = [&](POINT first, POINT last) {
+        POINT past = last;
+        (x_major ? past.x : past.y) += static_cast<LONG>(major_step);
+        device.line(first, past, colour, 1);
+    };
+    bool in_run = false;
+    POINT first{}, last{};
+    for (long long i = 0; i < steps; ++i) {
         const POINT p = pixel(i);
-        const bool on = i < steps && dot_on(x_major ? p.x : p.y);
-        if (on && run_start < 0) run_start = i;
-        if (!on && run_start >= 0) {
-            device.line(pixel(run_start), p, colour, 1);
-            run_start = -1;
+        if (!dot_on(x_major ? p.x : p.y)) {
+            if (in_run) paint(first, last);
+            in_run = false;
+            continue;
         }
+        if (in_run && minor_of(p) != minor_of(last)) {
+            paint(first, last);
+            in_run = false;
+        }
+        if (!in_run) first = p;
+        in_run = true;
+        last = p;
     }
+    if (in_run) paint(first, last);
 }
 
 }  // namespace

@@ -89,6 +89,22 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     return TRUE;
 }
 
+// The text's cell in logical units: its width in the realised font by the
+// cell height.
+BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
+    HDC__* record = dc_lookup(dc);
+    if (!record || !size || length < 0 || (!text && length > 0)) return FALSE;
+    const DeviceFontMetrics& device = dc_realized_font(*record);
+    const std::u16string decoded = decode_cp932(text ? text : "", length);
+    const int width = record->backend->text_width(decoded.data(), static_cast<int>(decoded.size()));
+    size->cx = dc_length_to_logical_x(*record, width);
+    size->cy = dc_length_to_logical_y(*record, device.height);
+    if (record->log)
+        record->log->add("GetTextExtentPoint32A(%s,%d) -> %d,%d", quoted_bytes(text ? text : "", length).c_str(), length,
+                         static_cast<int>(size->cx), static_cast<int>(size->cy));
+    return TRUE;
+}
+
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int length) {
     HDC__* record = dc_lookup(dc);
     if (!record) return FALSE;

@@ -47,6 +47,7 @@ public:
         recording_->device_ops.push_back({RecordedOp::Kind::Line, from, to, colour, width, {}});
     }
 
+    int text_width(const char16_t*, int length) override { return length * font_.ave_char_width; }
     void text(POINT at, const char16_t* text, int length) override {
         const POINT corner{at.x + length * font_.ave_char_width, at.y + font_.height};
         recording_->device_ops.push_back(

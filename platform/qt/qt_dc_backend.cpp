@@ -161,10 +161,10 @@ static QPoint one_step_short(POINT from, POINT to) {
 // GDI's pixels for a one-pixel line: one pixel per step along the major
 // axis, from the start up to but not including the end, each on the minor
 // coordinate nearest the true line. Where the line passes exactly halfway
-// between two pixels GDI takes the one whose diamond holds the crossing
-// (diamonds own their left and bottom corners): the upper one on a mostly
-// horizontal line, the right one on a mostly vertical line, whichever way
-// the line runs. Pixels of one minor coordinate leave as one run.
+// between two pixels GDI takes the one of the lower coordinate: the upper
+// one on a mostly horizontal line, the left one on a mostly vertical line,
+// whichever way the line runs (dotted lines pick their pixels by the same
+// rule). Pixels of one minor coordinate leave as one run.
 void QtPainterBackend::add_pixel_runs(POINT from, POINT to) {
     const long long dx = static_cast<long long>(to.x) - from.x;
     const long long dy = static_cast<long long>(to.y) - from.y;
@@ -188,8 +188,9 @@ void QtPainterBackend::add_pixel_runs(POINT from, POINT to) {
     if (first > last) return;
 
     // Pixel i sits k(i) = floor((2 m i + n - bias) / 2n) minor steps away:
-    // rounded to nearest, halves down with bias 1 and up with bias 0.
-    const long long bias = x_major == (minor_step > 0) ? 1 : 0;
+    // rounded to nearest, halves back towards the start with bias 1 and on
+    // away from it with bias 0, so towards the lower coordinate either way.
+    const long long bias = minor_step > 0 ? 1 : 0;
     const long long two_n = 2 * n;
     long long minor = minor0;
     long long remainder = n - bias;
@@ -245,6 +246,10 @@ void QtPainterBackend::flush() {
     if (painter_->isActive() && !batch_.empty()) painter_->drawLines(batch_.data(), static_cast<int>(batch_.size()));
     batch_.clear();
     runs_.clear();
+}
+
+int QtPainterBackend::text_width(const char16_t* text, int length) {
+    return QFontMetrics(font_).horizontalAdvance(QString::fromUtf16(text, length));
 }
 
 void QtPainterBackend::text(POINT at, const char16_t* text, int length) {

@@ -33,6 +33,7 @@ public:
     DeviceFontMetrics select_font(const DeviceFont& font) override;
     void line(POINT from, POINT to, COLORREF colour, int width) override;
     void text(POINT at, const char16_t* text, int length) override;
+    int text_width(const char16_t* text, int length) override;
     int start_doc(const char* name) override;
     int start_page() override;
     int end_page() override;

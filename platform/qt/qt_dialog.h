@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/qt_window.h"
 #include "platform/rc/resources.h"
@@ -25,7 +27,17 @@ struct DialogWindow : HWND__ {
     INT_PTR result = 0;           // what EndDialog was given
     QEventLoop* modal_loop = nullptr;  // running while the dialog is shown
     std::map<int, std::unique_ptr<HWND__>> control_handles;  // GetDlgItem's handles, made on demand
+    // Every control in template order, with whether it starts a group
+    // (WS_GROUP): the arrow keys move within a group.
+    std::vector<std::pair<QWidget*, bool>> controls;
 };
+
+// The arrow keys on a control that does not take them itself: the focus
+// moves to the next (or previous) control of its group, round to the
+// group's first (or last), over the controls that can take it, as
+// IsDialogMessage moves it. False when the control is in no group of the
+// dialog or nothing else can take the focus.
+bool move_focus_in_group(DialogWindow* dialog, QWidget* from, bool forward);
 
 // The font of every dialog: the layer's system font, a sans font whose cell
 // is 16 pixels high as on a 96-dpi screen.

@@ -100,6 +100,8 @@ bool add_controls(const rc::DialogTemplate& dialog_template, DialogWindow* dialo
         QWidget* widget = make_control(control, dialog, units);
         if (!widget) return false;
         if (control.id != kNoId) dialog->items.emplace(control.id, widget);
+        dialog->controls.emplace_back(widget, (control.style & WS_GROUP) != 0);
+        if (qobject_cast<QPushButton*>(widget)) widget->installEventFilter(dialog->widget);
         if (!(control.style & WS_TABSTOP)) continue;
         if (previous_tab_stop) QWidget::setTabOrder(previous_tab_stop, widget);
         else dialog->first_tab_stop = widget;

@@ -1,5 +1,7 @@
 #include "platform/qt/qt_dialog_edit.h"
 
+#include "platform/qt/qt_balloon_tip.h"
+
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -47,6 +49,7 @@ void DialogEdit::refuse_overflow(const Snapshot& before) {
 }
 
 void DialogEdit::keyPressEvent(QKeyEvent* event) {
+    qt_hide_balloon_tip(this);  // a refusal's reason stays until the next key
     Snapshot before = snapshot();
     QLineEdit::keyPressEvent(event);
     refuse_overflow(before);

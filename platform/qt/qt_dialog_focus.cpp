@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "platform/qt/qt_balloon_tip.h"
 #include "platform/qt/qt_dialog_edit.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
@@ -77,8 +78,19 @@ HWND SetFocus(HWND window) {
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (auto* control = dynamic_cast<ControlWindow*>(window)) {
-        if (message == EM_SETSEL) set_selection(control->widget, wparam, lparam);
-        return 0;
+        switch (message) {
+            case EM_SETSEL:
+                set_selection(control->widget, wparam, lparam);
+                return 0;
+            case EM_SHOWBALLOONTIP:
+                if (!qobject_cast<QLineEdit*>(control->widget)) return FALSE;
+                return qt_show_balloon_tip(control->widget, reinterpret_cast<const EDITBALLOONTIP*>(lparam));
+            case EM_HIDEBALLOONTIP:
+                qt_hide_balloon_tip(control->widget);
+                return TRUE;
+            default:
+                return 0;
+        }
     }
     if (DialogWindow* dialog = dialog_of(window)) return send_to_dialog(dialog, message, wparam, lparam);
     return qt_send_message(window, message, wparam, lparam);

@@ -58,6 +58,17 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// A push button wants no arrow keys: they move the focus within its group,
+// never out of it as Qt's own tab-order walk would.
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched)) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) return false;
+    if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;
+    move_focus_in_group(dialog_, static_cast<QWidget*>(watched), key == Qt::Key_Right || key == Qt::Key_Down);
+    return true;
+}
+
 void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     send_dialog_command(dialog_, IDCANCEL);

@@ -16,6 +16,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The arrow keys on the push buttons.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void frame_default_for(QWidget* focus);

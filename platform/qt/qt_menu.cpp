@@ -1,8 +1,10 @@
 #include "platform/qt/qt_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProxyStyle>
@@ -100,6 +102,28 @@ void give_style(QMenuBar* bar, bool takes_alt_tap) {
     bar->setStyle(style);
 }
 
+// A bar notes which widget had the keyboard when a menu's Alt+letter opens
+// it, to give the keyboard back when the menus are left, even when the
+// keyboard is on the bar itself, as after Alt+F, Escape, Alt+V or F10,
+// Alt+V. The last Escape then leaves the keyboard on the bar and every
+// accelerator is dead. So before a bar that holds the keyboard takes an
+// Alt+letter, the keyboard goes back to the window's client area, which the
+// bar then notes, as it does after a single Alt+letter.
+class KeyboardReturn : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return false;
+        auto* frame = qobject_cast<QMainWindow*>(static_cast<QWidget*>(watched)->window());
+        if (frame && frame->centralWidget()) frame->centralWidget()->setFocus(Qt::MenuBarFocusReason);
+        return false;
+    }
+};
+
+void return_keyboard_before_mnemonics(QMenuBar* bar) { bar->installEventFilter(new KeyboardReturn(bar)); }
+
 }  // namespace
 
 // F10 does what a tap of Alt does on Windows: the bar takes the keyboard
@@ -119,11 +143,13 @@ void qt_activate_menu_bar(QMenuBar* bar) {
 QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
     auto* bar = new QMenuBar;
     give_style(bar, true);
+    return_keyboard_before_mnemonics(bar);
     QMenuBar* right = nullptr;  // the right-justified part, from the help item on
     for (const rc::MenuItem& item : menu.items) {
         if ((item.flags & rc::kMenuHelp) && !right) {
             right = new QMenuBar(bar);
             give_style(right, false);
+            return_keyboard_before_mnemonics(right);
             bar->setCornerWidget(right, Qt::TopRightCorner);
         }
         add_item(right ? right : bar, item, window);

@@ -62,18 +62,21 @@ protected:
         return marks;
     }
     // Saves through the dialog, typing the name; what the dialog showed first.
-    QString save_as(const QString& name) {
+    // The file dialog's folder and name as shown (the last time, when it
+    // comes back after a failed save; it is then cancelled).
+    QString save_as(const QString& name, int modals = 2) {
         QString shown;
         ModalCloser closer(
-            [&](QWidget* modal, int) {
+            [&](QWidget* modal, int index) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog) return close_modal(modal);
                 auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
                 shown = dialog->directory().absolutePath() + "|" + (field ? field->text() : QString());
+                if (index > 0) return static_cast<QDialog*>(dialog)->reject();
                 if (field) field->setText(name);  // as if typed
                 static_cast<QDialog*>(dialog)->accept();
             },
-            2);
+            modals);
         main_window_proc(window, WM_COMMAND, IDM_SAVE_DATA, 0);
         process_events(30);
         last_seen = closer.all;
@@ -122,8 +125,10 @@ TEST_F(RunViewsTest, SavesTheCurrentRunAsTempDatOrCsv) {
 
 TEST_F(RunViewsTest, UnwritableFileGivesAMessageNamingItAndLeavesNoFile) {
     command(IDM_CALCULATE);
-    save_as("/proc/quorvane.dat");
-    ASSERT_EQ(last_seen.size(), 2u);
+    const QString again = save_as("/proc/quorvane.dat", 3);
+    ASSERT_EQ(last_seen.size(), 3u);
+    EXPECT_EQ(last_seen[2].class_name, "QFileDialog") << "the dialog comes back";
+    EXPECT_EQ(again, "/proc|quorvane.dat") << "with the name that failed";
     const ModalSeen& message = last_seen[1];
     EXPECT_EQ(message.class_name, "QMessageBox");
     EXPECT_EQ(message.title, "Error");

@@ -175,6 +175,8 @@ TEST_F(CommandLine, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
     } cases[] = {
         {{"r0=-1"}, "r0=-1 is refused: must be at least 0"},
         {{"latent=0"}, "latent=0 is refused: must be above 0"},
+        {{"one-time", "redct1=80"}, "redct1=80 is refused: must be 1 or less"},
+        {{"sweep", "intermittent", "reduction=0.6:1.2:0.2"}, "reduction=1.2 is refused: must be 1 or less"},
         {{"E=nan"}, "E=nan is refused: not a finite number"},
         {{"tmax=abc"}, "tmax=abc is refused: not a number"},
         {{"one-time", "R=-3"}, "R=-3 is refused: must not be negative"},

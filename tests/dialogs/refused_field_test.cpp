@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QLineEdit>
+#include <QApplication>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "dialog_test_support.h"
@@ -100,6 +102,55 @@ TEST_F(DialogTest, RefusedFieldIsPointedAtAndKeepsItsSetting) {
         EXPECT_FALSE(text.isEmpty());
         EXPECT_EQ(selected, text);
         c.check();
+    }
+}
+
+// A tool-tip window on the screen, if one is shown.
+const QLabel* shown_tip() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->windowType() == Qt::ToolTip && label->isVisible()) return label;
+    }
+    return nullptr;
+}
+
+// The reason a field is refused shows at the field, as an edit control's
+// balloon tip does, and goes at the next key typed into it; the dialog
+// stays open.
+TEST_F(DialogTest, RefusedFieldShowsItsReasonUntilTheNextKey) {
+    const struct {
+        int (*runner)(HWND);
+        int id;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {edit_main_parameters, 206, "0", "must be above 0"},
+        {edit_main_parameters, 205, "-1", "must be at least 0"},
+        {edit_main_parameters, 211, "abc", "not a number"},
+        {edit_one_time_interventions, 220, "80", "must be 1 or less"},
+        {edit_intermittent_intervention, 251, "1.5", "must be 1 or less"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        model_parameters = kDefaultParameters;
+        bool open = false, shown = false, gone = false;
+        QString tip;
+        when_dialog_shown([&](DialogWindow* dialog) {
+            type_into(dialog, c.id, c.typed);
+            press_key(dialog, Qt::Key_Return);
+            open = still_open(dialog);
+            const QLabel* balloon = shown_tip();
+            shown = balloon != nullptr;
+            if (balloon) tip = balloon->text();
+            press_key(dialog, Qt::Key_5);
+            gone = shown_tip() == nullptr;
+            press_key(dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(c.runner(nullptr), 1);
+        EXPECT_TRUE(open);
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(tip.contains(c.reason)) << tip.toStdString();
+        EXPECT_TRUE(gone);
     }
 }
 

@@ -157,6 +157,35 @@ TEST_F(ScenarioTest, ReadsASubsetWrittenByHand) {
     EXPECT_EQ(model_parameters.latent_period, 2.4);
 }
 
+// A scenario that sets the time span shows its whole run: x from 0 to T_max
+// (whole days, as the run has them), y untouched. An x bound it names is
+// kept, and without tmax the axis stays as it was.
+TEST_F(ScenarioTest, ATimeSpanWithoutAnXRangeShowsTheWholeRun) {
+    const struct {
+        const char* text;
+        ChartScale expected;
+    } cases[] = {
+        {"scheme = intermittent\nr0 = 3\ntmax = 300\n", {0, 300, 0, 1000}},
+        {"tmax = 120.7\nymax = 5000\n", {0, 120, 0, 5000}},
+        {"tmax = 300\nxmax = 150\n", {20, 150, 0, 1000}},
+        {"xmin = 10\ntmax = 300\n", {10, 200, 0, 1000}},
+        {"r0 = 3\n", {20, 200, 0, 1000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        chart_scale.xmin = 20;
+        InterventionMode scheme = NoIntervention;
+        std::string error;
+        ASSERT_TRUE(apply_scenario_text(c.text, &scheme, &error)) << error;
+        EXPECT_EQ(chart_scale.xmin, c.expected.xmin);
+        EXPECT_EQ(chart_scale.xmax, c.expected.xmax);
+        EXPECT_EQ(chart_scale.ymin, c.expected.ymin);
+        EXPECT_EQ(chart_scale.ymax, c.expected.ymax);
+    }
+}
+
 TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
     struct Case {
         std::string text;

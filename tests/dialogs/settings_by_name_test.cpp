@@ -10,6 +10,7 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/scenario_file.h"
 #include "dialogs/settings_by_name.h"
 
 namespace {
@@ -93,6 +94,39 @@ TEST_F(DialogTest, RefusedOrUnknownNamesChangeNothingAndNameTheCulprit) {
         EXPECT_EQ(error, c.message);
         EXPECT_TRUE(same_bits(current_settings(), before));
     }
+}
+
+// A reduction is a share of the contacts: above 1 the contact rate turns
+// negative and S grows past the population, so it is refused in both
+// dialogs; 1 and a negative share (more contact) are taken.
+TEST_F(DialogTest, ReductionsAboveOneAreRefusedWithTheReason) {
+    const struct {
+        std::vector<NamedSetting> values;
+        const char* message;  // null: taken
+    } cases[] = {
+        {{{"redct1", "80"}}, "redct1=80 is refused: must be 1 or less"},
+        {{{"redct5", "1.0001"}}, "redct5=1.0001 is refused: must be 1 or less"},
+        {{{"reduction", "1.5"}}, "reduction=1.5 is refused: must be 1 or less"},
+        {{{"redct3", "1"}, {"reduction", "1"}}, nullptr},
+        {{{"redct2", "-0.5"}, {"reduction", "-2"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.front().name);
+        model_parameters = kDefaultParameters;
+        const Settings before = current_settings();
+        std::string error;
+        EXPECT_EQ(apply_named_settings(c.values, &error), c.message == nullptr);
+        if (c.message) {
+            EXPECT_EQ(error, c.message);
+            EXPECT_TRUE(same_bits(current_settings(), before));
+        }
+    }
+    InterventionMode scheme = NoIntervention;
+    std::string error;
+    model_parameters = kDefaultParameters;
+    EXPECT_FALSE(apply_scenario_text("scheme = one-time\nredct1 = 80\nstart1 = 10\n", &scheme, &error));
+    EXPECT_EQ(error, "line 2: redct1=80 is refused: must be 1 or less");
+    EXPECT_EQ(model_parameters.one_time[0].redct, kDefaultParameters.one_time[0].redct);
 }
 
 TEST_F(DialogTest, EveryNamedSettingHasItsCurrentValue) {

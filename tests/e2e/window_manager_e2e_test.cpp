@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <cstdlib>
+#include <fstream>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -85,6 +87,52 @@ TEST_F(WindowManagerTest, F10ShowsTheHighlightOnFile) {
     ASSERT_TRUE(run->send_keys(window, {"F10"}));
     EXPECT_TRUE(e2e::wait_until([&] { return highlighted() > 300; }, 5000));
     ASSERT_TRUE(run->send_keys(window, {"Return", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+}
+
+// The arrow keys on a push button move within its control group (WS_GROUP):
+// from Help, the last control, round to the group's first field, E(0),
+// never out of the group to R_0 as the tab order would. What is typed there
+// lands in E(0).
+TEST_F(WindowManagerTest, ArrowKeysMoveWithinTheControlGroup) {
+    const struct {
+        std::vector<std::string> keys;
+        const char* header;  // temp.dat's first line holds R_0
+        const char* first_row;
+    } cases[] = {
+        {{"shift+Tab", "Right"}, "R_0 =  2.50", "      7.00      0.00      0.00"},
+        {{"shift+Tab", "Left", "Left", "Left"}, "R_0 =  2.50", "      1.00      0.00      7.00"},
+        {{"shift+Tab", "Up", "Down", "Down"}, "R_0 =  2.50", "      7.00      0.00      0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys.size());
+        ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));
+        const std::string dialog = run->wait_for_window("Change Parameter0");
+        ASSERT_FALSE(dialog.empty());
+        std::vector<std::string> keys = c.keys;
+        keys.insert(keys.end(), {"7", "Return"});
+        ASSERT_TRUE(run->send_keys(dialog, keys));
+        ASSERT_TRUE(e2e::wait_until([&] { return run->wait_for_window("Change Parameter0", 200).empty(); }, 5000));
+        std::string header, row;
+        EXPECT_TRUE(e2e::wait_until(
+            [&] {
+                std::ifstream data(run->file_in_working_dir("temp.dat"));
+                std::getline(data, header);
+                for (int i = 0; i < 3; ++i) std::getline(data, row);
+                return header.find(c.header) != std::string::npos && row.find(c.first_row) != std::string::npos;
+            },
+            5000));
+        EXPECT_NE(header.find(c.header), std::string::npos) << header;
+        EXPECT_NE(row.find(c.first_row), std::string::npos) << row;
+        // Back to the defaults for the next case.
+        ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));
+        const std::string again = run->wait_for_window("Change Parameter0");
+        ASSERT_FALSE(again.empty());
+        ASSERT_TRUE(run->send_keys(again, {"ctrl+a", "2", "period", "5", "Tab", "Tab", "Tab", "Tab", "ctrl+a", "1",
+                                           "Tab", "ctrl+a", "0", "Tab", "ctrl+a", "0", "Return"}));
+        ASSERT_TRUE(e2e::wait_until([&] { return run->wait_for_window("Change Parameter0", 200).empty(); }, 5000));
+    }
+    ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
     EXPECT_EQ(run->wait_for_exit(), 0);
 }
 

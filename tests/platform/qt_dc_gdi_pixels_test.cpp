@@ -20,7 +20,7 @@ long long floor_div(long long a, long long b) { return a / b - ((a % b != 0) && 
 
 // GDI's pixels for LineTo, written from the definition: for each step along
 // the major axis but the last, the minor coordinate nearest the true line;
-// exactly halfway, the upper pixel of a mostly horizontal line and the right
+// exactly halfway, the upper pixel of a mostly horizontal line and the left
 // pixel of a mostly vertical one.
 Pixels reference_line(int x0, int y0, int x1, int y1) {
     Pixels pixels;
@@ -33,15 +33,15 @@ Pixels reference_line(int x0, int y0, int x1, int y1) {
         const long long low = floor_div(numerator, n);
         const long long twice_fraction = 2 * (numerator - low * n);
         long long offset = low;
-        if (twice_fraction > n || (twice_fraction == n && !x_major)) offset = low + 1;
+        if (twice_fraction > n) offset = low + 1;
         if (x_major) pixels.insert({static_cast<int>(x0 + along), static_cast<int>(y0 + offset)});
         else pixels.insert({static_cast<int>(x0 + offset), static_cast<int>(y0 + along)});
     }
     return pixels;
 }
 
-void line(HDC dc, int x0, int y0, int x1, int y1) {
-    HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+void line(HDC dc, int x0, int y0, int x1, int y1, int style = PS_SOLID) {
+    HPEN pen = CreatePen(style, 0, RGB(255, 0, 0));
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, x0, y0, nullptr);
     LineTo(dc, x1, y1);
@@ -90,6 +90,56 @@ TEST(QtDcGdiPixels, LinesInEveryDirectionMatchBresenham) {
             if (p.first >= 0 && p.first < 80 && p.second >= 0 && p.second < 80) expected.insert(p);
         const Pixels painted = red_pixels(d.finish());
         EXPECT_EQ(painted, expected) << "painted " << describe(painted) << "\nexpected " << describe(expected);
+    }
+}
+
+// Where a line passes exactly halfway between two pixels, GDI paints the
+// upper one of a mostly horizontal line and the left one of a mostly
+// vertical line, whichever way it runs.
+TEST(QtDcGdiPixels, HalfwayStepsTakeTheUpperOrLeftPixel) {
+    const struct {
+        POINT from, to;
+        Pixels pixels;
+    } cases[] = {
+        {{10, 10}, {11, 12}, {{10, 10}, {10, 11}}},
+        {{11, 12}, {10, 10}, {{11, 12}, {10, 11}}},
+        {{11, 10}, {10, 12}, {{11, 10}, {10, 11}}},
+        {{10, 12}, {11, 10}, {{10, 12}, {10, 11}}},
+        {{10, 10}, {12, 11}, {{10, 10}, {11, 10}}},
+        {{12, 11}, {10, 10}, {{12, 11}, {11, 10}}},
+        {{10, 11}, {12, 10}, {{10, 11}, {11, 10}}},
+        {{20, 4}, {23, 10}, {{20, 4}, {20, 5}, {21, 6}, {21, 7}, {22, 8}, {22, 9}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y);
+        ImageDc d(30, 30);
+        line(d.dc, c.from.x, c.from.y, c.to.x, c.to.y);
+        EXPECT_EQ(describe(red_pixels(d.finish())), describe(c.pixels));
+    }
+}
+
+// A dotted one-pixel line paints, of the solid line with the same ends,
+// exactly the pixels whose coordinate along the major axis falls in a run
+// of three on (runs of three on, three off, counted from the device origin).
+TEST(QtDcGdiPixels, DottedLinesPaintOnlyPixelsOfTheSolidLine) {
+    auto dot_on = [](int major) { return (major >= 0 ? major / 3 : (major - 2) / 3) % 2 == 0; };
+    unsigned seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int k = 0; k < 300; ++k) {
+        const int x0 = next(60), y0 = next(60), x1 = next(60), y1 = next(60);
+        if (x0 == x1 && y0 == y1) continue;
+        SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " to " << x1 << "," << y1);
+        ImageDc d(60, 60);
+        line(d.dc, x0, y0, x1, y1, PS_DOT);
+        const bool x_major = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        Pixels expected;
+        for (const auto& p : reference_line(x0, y0, x1, y1))
+            if (dot_on(x_major ? p.first : p.second)) expected.insert(p);
+        const Pixels painted = red_pixels(d.finish());
+        ASSERT_EQ(painted, expected) << "painted " << describe(painted) << "\nexpected " << describe(expected);
     }
 }
 
