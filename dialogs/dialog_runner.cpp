@@ -40,7 +40,7 @@ void point_at_refused_field(HWND dialog, int id, const char* reason) {
     tip.pszTitle = L"This value is refused";
     tip.pszText = text;
     tip.ttiIcon = TTI_ERROR;
-    Edit_ShowBalloonTip(field, &tip);
+    static_cast<void>(Edit_ShowBalloonTip(field, &tip));
 }
 
 // The dialog's resources live in the module that made its owner.
