@@ -39,14 +39,26 @@ std::string system_reason(DWORD error) {
     return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
-// Whether the path names something that is not a file on a disk.
+// Whether the path names something that is not a file on a disk (NUL, CON,
+// a pipe). Opening it for writing changes nothing yet.
 bool names_device(const std::wstring& path) {
-    HANDLE handle = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     const bool device = GetFileType(handle) != FILE_TYPE_DISK;
     CloseHandle(handle);
     return device;
+}
+
+// ReplaceFileW wants whole paths.
+std::wstring full_path(const std::wstring& path) {
+    const DWORD length = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (length == 0) return path;
+    std::wstring full(length, L'\0');
+    const DWORD written = GetFullPathNameW(path.c_str(), length, full.data(), nullptr);
+    if (written == 0 || written >= length) return path;
+    full.resize(written);
+    return full;
 }
 
 bool flush_to_disk(std::FILE* stream) {
@@ -96,7 +108,10 @@ OutputFile* output_begin(const std::string& path, std::string* reason) {
         return nullptr;
     }
     file->existed = attributes != INVALID_FILE_ATTRIBUTES;
-    file->in_place = names_device(file->path);
+    // Device names (NUL, CON, COM1) have whole paths in the device space.
+    const std::wstring whole = full_path(file->path);
+    file->in_place = whole.rfind(L"\\\\.\\", 0) == 0 || names_device(file->path);
+    if (!file->in_place) file->path = whole;
     // Text streams, as a file opened with "w" is: lines end in CR LF.
     if (file->in_place) {
         file->stream = std::tmpfile();
@@ -127,10 +142,13 @@ bool output_commit(OutputFile* file, std::string* reason) {
         committed = std::fclose(file->stream) == 0 && committed;
         file->stream = nullptr;
         if (committed) {
-            committed = file->existed ? ReplaceFileW(file->path.c_str(), file->temporary.c_str(), nullptr,
-                                                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
-                                      : MoveFileExW(file->temporary.c_str(), file->path.c_str(),
-                                                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+            // ReplaceFileW keeps the old file's attributes and security;
+            // where it cannot (a file system without them), a plain move.
+            committed = file->existed && ReplaceFileW(file->path.c_str(), file->temporary.c_str(), nullptr,
+                                                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+            if (!committed)
+                committed = MoveFileExW(file->temporary.c_str(), file->path.c_str(),
+                                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
             error = GetLastError();
         }
         if (committed) file->temporary.clear();

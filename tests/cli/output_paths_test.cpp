@@ -51,6 +51,8 @@ const PathCase kCases[] = {
      "character special file 1,3\n0\n"},
     {"/dev/full: no space, reported", "", "%Q tmax=10 -o /dev/full", 2,
      "cannot write /dev/full: No space left on device", "stat -c '%F' /dev/full", "character special file\n"},
+    {"/dev/full, a sweep: the file and the reason", "", "%Q sweep r0=1:2:0.5 tmax=10 -o /dev/full", 2,
+     "cannot write /dev/full: No space left on device", "stat -c '%F' /dev/full", "character special file\n"},
     {"/dev/stdout: the shell's file", "", "%Q tmax=10 -o /dev/stdout > got", 0, "",
      "stat -c '%F' /dev/stdout; cmp -s got expected && echo new; rm got", "symbolic link\nnew\n"},
     {"folder: refused, left as it was", "mkdir out; printf kept > out/inside", "%Q tmax=10 -o out", 2,

@@ -1,6 +1,8 @@
 // Sweeps: the same file for any number of workers, shards through GNU
 // parallel that add up to the whole, and a small grid checked against the
 // single runs it stands for.
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QStandardPaths>
 #include <charconv>
@@ -145,6 +147,18 @@ TEST_F(Sweep, ProgressLineIsClearedAndKeptOutOfTheRows) {
     ASSERT_EQ(to_terminal.status, 0);
     EXPECT_EQ(to_terminal.out.find("scenarios"), std::string::npos);
     EXPECT_EQ(to_terminal.out.find('\r'), to_terminal.out.find("\r\n"));  // only the terminal's line ends
+}
+
+// Workers beyond a few per core only cost memory, and a worker costs its
+// run's rows, not the longest run's: -j 1024 stays small.
+TEST_F(Sweep, ManyWorkersStaySmall) {
+    // 262001 short runs: enough chunks of work for all 1024 workers.
+    const ProgramResult result =
+        run_quorvane(directory(), {"sweep", "r0=0:26.2:0.0001", "tmax=1", "-j", "1024", "-o", "rows.csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    rusage children = {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    EXPECT_LT(children.ru_maxrss, 200 * 1024) << "kilobytes at most";  // 1024 zero-filled tables: 1.6 GB
 }
 
 }  // namespace

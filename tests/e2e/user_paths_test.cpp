@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/harness.h"
@@ -64,6 +68,38 @@ TEST_F(UserPathsTest, F10AndATapOfAltActivateTheMenuBar) {
         ASSERT_TRUE(run->send_keys(window, ways[k]));
         EXPECT_EQ(run->wait_for_exit(5000), 0);
     }
+}
+
+// At its end the program deletes only the temp.dat it wrote: not a user's own
+// that it never ran over, not one another program wrote after its run.
+TEST_F(UserPathsTest, OnlyTheTempDatTheProgramWroteIsDeletedAtItsEnd) {
+    const std::filesystem::path data = run->file_in_working_dir("temp.dat");
+    std::ofstream(data) << "the user's own\n";
+    ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_TRUE(std::filesystem::exists(data));
+
+    run = std::make_unique<e2e::ProgramRun>(*server);
+    std::string error;
+    ASSERT_TRUE(run->start(QUORVANE_PROGRAM, &error)) << error;
+    window = run->wait_for_window("Quorvane");
+    ASSERT_FALSE(window.empty());
+    const std::filesystem::path second = run->file_in_working_dir("temp.dat");
+    ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
+    ASSERT_TRUE(e2e::wait_until(
+        [&] {
+            std::ifstream in(second);
+            const std::string text{std::istreambuf_iterator<char>(in), {}};
+            return std::count(text.begin(), text.end(), '\n') == 804;  // the header and rows 0 .. 800: complete
+        },
+        10000, 100));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the run has ended and noted its file
+    // Another instance's run, written beside it and renamed over it.
+    std::ofstream(second.string() + ".other") << "another instance's run\n";
+    std::filesystem::rename(second.string() + ".other", second);
+    ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
+    EXPECT_EQ(run->wait_for_exit(), 0);
+    EXPECT_TRUE(std::filesystem::exists(second));
 }
 
 }  // namespace

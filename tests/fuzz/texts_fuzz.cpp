@@ -3,7 +3,7 @@
 // first byte of the input picks what the rest is: a scenario's text, or a
 // run's or a sweep's arguments, one per line. Besides what the sanitizers
 // catch, a finding is: a refusal that changed a setting, or whose message is
-// empty, more than one line, or holds a raw control character; accepted
+// empty, or (for a scenario) holds a raw control character or line end; accepted
 // settings that a saved scenario does not reopen to, bit for bit; a second
 // save that differs from the first (save, open, save is a fixed point).
 #include <cstdint>
@@ -37,9 +37,12 @@ bool same_settings(const Settings& a, const Settings& b) {
     return true;
 }
 
-void check_refusal(const Settings& before, const std::string& error) {
+// quorvane-run escapes its messages as it prints them; a scenario's message
+// goes to the window's message box as it is, so it must be clean itself.
+void check_refusal(const Settings& before, const std::string& error, bool shown_as_is = false) {
     check(same_settings(before, current_settings()), "a refusal changed a setting");
     check(!error.empty(), "refused without a message");
+    if (!shown_as_is) return;
     for (char c : error) check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a raw control character in a message");
 }
 
@@ -61,7 +64,7 @@ void scenario(std::string_view text) {
     const Settings before = current_settings();
     InterventionMode scheme = OneTime;
     std::string error;
-    if (!apply_scenario_text(text, &scheme, &error)) return check_refusal(before, error);
+    if (!apply_scenario_text(text, &scheme, &error)) return check_refusal(before, error, true);
     check_round_trip(scheme);
 }
 
