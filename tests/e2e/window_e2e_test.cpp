@@ -62,6 +62,27 @@ int readout_line_x(const QImage& image, const QRect& area) {
     return longest > 100 ? at : -1;
 }
 
+// The readout's box beside its line at `line`, for a pointer at height y:
+// its border is found from its top edge, and nothing of its text may lie
+// beside its right edge (beyond what the chart itself has there). The
+// readout's lengths are in logical pixels, `scale` device pixels each.
+void expect_box_holds_its_text(const QImage& reading, const QImage& plain, int line, int y, int scale) {
+    const int top = y + 10 * scale, left = line + 10 * scale;
+    int right = left;
+    while (right + 1 < reading.width() && reading.pixel(right + 1, top) == qRgb(0, 0, 0)) ++right;
+    ASSERT_GT(right - left, 100 * scale) << "no box at " << left << "," << top;
+    int bottom = top;
+    while (bottom + 1 < reading.height() && reading.pixel(right, bottom + 1) == qRgb(0, 0, 0)) ++bottom;
+    ASSERT_GT(bottom - top, 60 * scale);
+    const QRect beside(right + 1, top + 1, 40 * scale, bottom - top - 1);
+    int text = 0, chart = 0;
+    for (QRgb colour : {qRgb(0, 255, 255), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 0)}) {
+        text += count_colour(reading, beside, colour, 10);
+        chart += count_colour(plain, beside, colour, 10);
+    }
+    EXPECT_LE(text, chart + 2 * scale) << "text beyond the box's right edge";
+}
+
 class WindowTest : public e2e::ProgramFixture {
 protected:
     bool move_pointer(int x, int y) {
@@ -156,22 +177,7 @@ TEST_F(WindowTest, ReadoutBoxHoldsItsTextAndFollowsAResize) {
     ASSERT_GE(line, 0);
     EXPECT_NEAR(line, x, 3);
     keep_picture(reading, "e2e-readout-box.png");
-    // The box's top edge: a black run from a little right of the line.
-    const int top = y + 10, left = line + 10;
-    int right = left;
-    while (right + 1 < reading.width() && reading.pixel(right + 1, top) == qRgb(0, 0, 0)) ++right;
-    ASSERT_GT(right - left, 100) << "no box at " << left << "," << top;
-    int bottom = top;
-    while (bottom + 1 < reading.height() && reading.pixel(right, bottom + 1) == qRgb(0, 0, 0)) ++bottom;
-    ASSERT_GT(bottom - top, 60);
-    // Beside the right edge, over the box's rows, nothing of its text.
-    const QRect beside(right + 1, top + 1, 40, bottom - top - 1);
-    int text = 0, chart = 0;  // and what the chart itself has there
-    for (QRgb colour : {qRgb(0, 255, 255), qRgb(0, 0, 255), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 0)}) {
-        text += count_colour(reading, beside, colour, 10);
-        chart += count_colour(plain, beside, colour, 10);
-    }
-    EXPECT_LE(text, chart + 2) << "text beyond the box's right edge";
+    expect_box_holds_its_text(reading, plain, line, y, 1);
 
     // A narrower window moves the frame under the still pointer.
     ASSERT_TRUE(run->resize(window, client.width() * 4 / 5, client.height() + 30));
@@ -184,6 +190,43 @@ TEST_F(WindowTest, ReadoutBoxHoldsItsTextAndFollowsAResize) {
     keep_picture(resized, "e2e-readout-resized.png");
     ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
     EXPECT_EQ(run->wait_for_exit(), 0);
+}
+
+// At twice the scale the box holds its numbers as well: its width comes
+// from the text as the font draws it.
+TEST_F(WindowTest, ReadoutBoxHoldsItsTextAtTwiceTheScale) {
+    e2e::XServer large;
+    std::string error;
+    ASSERT_TRUE(large.start(&error, 2048, 1536)) << error;
+    e2e::ProgramRun scaled(large);
+    ASSERT_TRUE(scaled.start(QUORVANE_PROGRAM, &error, {"QT_SCALE_FACTOR=2"})) << error;
+    const std::string main_window = scaled.wait_for_window("Quorvane");
+    ASSERT_FALSE(main_window.empty()) << scaled.standard_error();
+    ASSERT_TRUE(scaled.send_keys(main_window, {"ctrl+n"}));
+    const std::string data = scaled.file_in_working_dir("temp.dat");
+    ASSERT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
+    const QRect client = scaled.geometry(main_window).adjusted(0, 60, 0, 0);
+    auto move = [&](int x, int y) {
+        return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}, large.env(),
+                                5000)
+                   .status == 0;
+    };
+    auto shot = [&](const std::function<bool(const QImage&)>& check) {
+        QImage image;
+        e2e::wait_until([&] { image = scaled.screenshot(); return !image.isNull() && check(image); }, 8000, 200);
+        return image;
+    };
+    ASSERT_TRUE(move(client.left() + 10, client.top() - 30));
+    const QImage plain = shot([&](const QImage& s) { return readout_line_x(s, client) < 0; });
+    const int x = client.left() + client.width() * 3 / 5, y = client.top() + client.height() / 3;
+    ASSERT_TRUE(move(x, y));
+    const QImage reading = shot([&](const QImage& s) { return readout_line_x(s, client) >= 0; });
+    const int line = readout_line_x(reading, client);
+    ASSERT_GE(line, 0);
+    keep_picture(reading, "e2e-readout-box-2x.png");
+    expect_box_holds_its_text(reading, plain, line, y, 2);
+    ASSERT_TRUE(scaled.send_keys(main_window, {"alt+f", "x"}));
+    EXPECT_EQ(scaled.wait_for_exit(), 0);
 }
 
 // The name field of a file dialog: select what it holds and type over it.

@@ -1,10 +1,13 @@
 // main() of the Linux build: the Qt application, then the program's WinMain.
 #include <QApplication>
+#include <fontconfig/fontconfig.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -63,6 +66,12 @@ void ensure_runtime_dir() {
     }
 }
 
+// Reading fontconfig's configuration and caches is the largest part of the
+// start-up's own work, and the menu bar needs it before the window can be
+// laid out and mapped. It has no part in connecting to the display, so it
+// runs beside that; Qt then finds the configuration loaded.
+std::thread load_font_configuration() { return std::thread([] { FcInit(); }); }
+
 std::string command_line(int argc, char** argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
@@ -77,7 +86,9 @@ std::string command_line(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!display_available()) return 1;
     ensure_runtime_dir();
+    std::thread font_configuration = load_font_configuration();
     QApplication application(argc, argv);
+    font_configuration.join();
     // QApplication takes the locale from the environment; the program's
     // numbers (temp.dat, chart, dialog fields) are always written and read
     // with a decimal point.
