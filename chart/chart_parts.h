@@ -17,6 +17,7 @@ struct ChartLayout {
     int legend_left;   // legend line's left end, from the frame's right edge
     int header_top;    // y of the first header line
     int line_height;   // L
+    int char_width;    // the chart font's average character width
 };
 
 ChartLayout chart_layout();

@@ -5,6 +5,7 @@
 #include "chart/chart_parts.h"
 #include "chart/compared_run.h"
 #include "chart/series_count.h"
+#include "chart/shown_series.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
             place_values(start, table, k - 1, series);
             place_values(end, table, k, series);
             for (int s = 0; s < series; ++s) {
+                if (!series_shown[s]) continue;
                 const int y0 = start.y[s], y1 = end.y[s];
                 if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, start.x, y0, end.x, y1);
             }
@@ -62,13 +64,26 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
 }  // namespace
 
 ComparedRun compared_run;
+ComparedRun kept_runs[kMostKeptRuns];
+int kept_run_count = 0;
+
+namespace {
+
+void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run) {
+    if (!run.table) return;
+    const int rows = std::clamp(run.step_count, 0, kResultRows);
+    draw_run(dc, layout, *run.table, rows, run.dt, run.style);
+}
+
+}  // namespace
 
 void draw_curves(HDC dc, const ChartLayout& layout) {
     draw_run(dc, layout, result_table, drawn_row_count(), model_parameters.dt, PS_SOLID);
 }
 
+// The kept runs first, so that the later runs lie over them.
 void draw_compared_curves(HDC dc, const ChartLayout& layout) {
-    if (!compared_run.table) return;
-    const int rows = std::clamp(compared_run.step_count, 0, kResultRows);
-    draw_run(dc, layout, *compared_run.table, rows, compared_run.dt, PS_DOT);
+    const int kept = std::clamp(kept_run_count, 0, kMostKeptRuns);
+    for (int i = 0; i < kept; ++i) draw_compared_run(dc, layout, kept_runs[i]);
+    draw_compared_run(dc, layout, compared_run);
 }

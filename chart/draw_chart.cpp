@@ -5,6 +5,8 @@
 #include "chart/chart_parts.h"
 #include "chart/compared_run.h"
 #include "chart/coordinates.h"
+#include "chart/shading.h"
+#include "chart/summary_box.h"
 #include "model/parameters.h"
 
 namespace {
@@ -50,18 +52,21 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     GetTextMetricsA(dc, &metrics);
     ChartLayout layout = chart_layout();
     layout.line_height = line_height_for(metrics.tmHeight);
+    layout.char_width = metrics.tmAveCharWidth;
 
     draw_header(dc, layout);
+    draw_shading(dc, layout);
     draw_frame(dc, layout);
     draw_zero_line(dc, layout);
     draw_grid(dc, layout);
     draw_axis_labels(dc, layout);
     draw_legend(dc, layout);
-    if (compared_run.table) {
+    if (compared_run.table || kept_run_count > 0) {
         draw_compared_legend(dc, layout);
         draw_compared_curves(dc, layout);
     }
     draw_curves(dc, layout);
+    if (summary_box.shown) draw_summary_box(dc, layout, legend_row_count());
 
     SelectObject(dc, stock_font);
     DeleteObject(font);

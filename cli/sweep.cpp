@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/sweep_grid.h"
-#include "cli/sweep_summary.h"
+#include "model/run_summary.h"
 #include "dialogs/dialog_fields.h"
 #include "model/run.h"
 #include "platform/console.h"

@@ -1,10 +1,12 @@
 #include "dialogs/scenario_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "chart/shown_series.h"
 #include "dialogs/settings_by_name.h"
 #include "model/replace_file.h"
 #include "model/shortest_text.h"
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
+constexpr std::string_view kSeriesName = "series";  // the series the chart shows
 
 struct SchemeName {
     std::string_view name;
@@ -35,6 +38,8 @@ struct Scenario {
     std::vector<int> lines;
     bool has_scheme = false;
     InterventionMode scheme = NoIntervention;
+    bool has_series = false;
+    bool series[kSeriesCount] = {};
 };
 
 bool read_scheme(std::string_view value, int number, Scenario* scenario, std::string* error) {
@@ -60,6 +65,12 @@ bool read_line(std::string_view line, int number, Scenario* scenario, std::strin
         return false;
     }
     if (name == kSchemeName) return read_scheme(value, number, scenario, error);
+    if (name == kSeriesName) {
+        scenario->has_series = read_series_set(value, scenario->series);
+        if (!scenario->has_series)
+            *error = at_line(number, "series '" + std::string(value) + "' is no set of S, E, I, R, B such as E,I,B");
+        return scenario->has_series;
+    }
     scenario->settings.push_back({name, value});
     scenario->lines.push_back(number);
     return true;
@@ -131,6 +142,8 @@ std::string scenario_text(InterventionMode scheme) {
         setting_value(name, &value);
         text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
+    // Only a chart that hides a series says which it shows.
+    if (!every_series_shown()) text += std::string(kSeriesName) + " = " + series_set_text(series_shown) + "\n";
     return text;
 }
 
@@ -144,6 +157,7 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
         return false;
     }
     if (scenario.has_scheme) *scheme = scenario.scheme;
+    if (scenario.has_series) std::copy(std::begin(scenario.series), std::end(scenario.series), series_shown);
     return true;
 }
 

@@ -406,6 +406,8 @@ typedef struct tagTRACKMOUSEEVENT {
 #define MAX_PATH 260
 
 #define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define MK_LBUTTON 0x0001
 #define WM_MOUSELEAVE 0x02A3
 
 #define TME_LEAVE 0x00000002
@@ -423,7 +425,10 @@ typedef struct tagTRACKMOUSEEVENT {
 #define OFN_PATHMUSTEXIST 0x00000800
 #define OFN_FILEMUSTEXIST 0x00001000
 
+#define PS_DASH 1
 #define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
 #define SRCCOPY 0x00CC0020
 
 HMENU GetMenu(HWND window);
@@ -433,6 +438,7 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 BOOL GetOpenFileNameA(OPENFILENAMEA* dialog);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+HBRUSH CreateSolidBrush(COLORREF colour);
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 HDC CreateCompatibleDC(HDC dc);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);

@@ -25,20 +25,47 @@ static int device_pen_width(const HDC__& dc, const HPEN__& pen) {
 
 namespace {
 
-// Which pixels of a dotted line are painted: runs of three on and three off,
-// counted along the line's major axis from the device origin, so that the
-// short segments of a curve join into one even dotting.
-bool dot_on(long long major) {
-    const long long run = major >= 0 ? major / 3 : (major - 2) / 3;
-    return run % 2 == 0;
+// The runs of a styled pen in pixels, on and off by turns, as a 96 dpi
+// screen shows them.
+struct PenPattern {
+    int runs[6];
+    int count;
+    int period;
+};
+
+const PenPattern* pattern_of(int style) {
+    static const PenPattern kDash{{18, 6}, 2, 24};
+    static const PenPattern kDot{{3, 3}, 2, 6};
+    static const PenPattern kDashDot{{9, 6, 3, 6}, 4, 24};
+    static const PenPattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6, 24};
+    switch (style) {
+        case PS_DASH: return &kDash;
+        case PS_DOT: return &kDot;
+        case PS_DASHDOT: return &kDashDot;
+        case PS_DASHDOTDOT: return &kDashDotDot;
+        default: return nullptr;
+    }
+}
+
+// Which pixels of a styled line are painted, counted along the line's major
+// axis from the device origin, so that the short segments of a curve join
+// into one even pattern (dots: runs of three on and three off).
+bool pattern_on(const PenPattern& pattern, long long major) {
+    long long at = major % pattern.period;
+    if (at < 0) at += pattern.period;
+    for (int i = 0; i < pattern.count; ++i) {
+        if (at < pattern.runs[i]) return i % 2 == 0;
+        at -= pattern.runs[i];
+    }
+    return false;
 }
 
 // Longer lines lie far outside any device and are drawn solid rather than
 // walked pixel by pixel.
 constexpr long long kLongestDottedLine = 1 << 16;
 
-// A one-pixel dotted line, handed to the device as its painted runs.
-void dotted_line(DcBackend& device, POINT from, POINT to, COLORREF colour) {
+// A one-pixel styled line, handed to the device as its painted runs.
+void styled_line(DcBackend& device, const PenPattern& pattern, POINT from, POINT to, COLORREF colour) {
     const long long dx = static_cast<long long>(to.x) - from.x, dy = static_cast<long long>(to.y) - from.y;
     const long long steps = std::max(std::llabs(dx), std::llabs(dy));
     const bool x_major = std::llabs(dx) >= std::llabs(dy);
@@ -57,7 +84,7 @@ void dotted_line(DcBackend& device, POINT from, POINT to, COLORREF colour) {
     long long run_start = -1;
     for (long long i = 0; i <= steps; ++i) {
         const POINT p = pixel(i);
-        const bool on = i < steps && dot_on(x_major ? p.x : p.y);
+        const bool on = i < steps && pattern_on(pattern, x_major ? p.x : p.y);
         if (on && run_start < 0) run_start = i;
         if (!on && run_start >= 0) {
             device.line(pixel(run_start), p, colour, 1);
@@ -76,8 +103,9 @@ BOOL LineTo(HDC dc, int x, int y) {
     if (GdiSlot* pen = gdi_lookup(record->pen, GdiKind::Pen)) {
         const int width = device_pen_width(*record, pen->pen);
         // As on Windows, a styled pen wider than a pixel draws solid.
-        if (pen->pen.style == PS_DOT && width == 1 && (from.x != to.x || from.y != to.y))
-            dotted_line(*record->backend, from, to, pen->pen.colour);
+        const PenPattern* pattern = pattern_of(pen->pen.style);
+        if (pattern && width == 1 && (from.x != to.x || from.y != to.y))
+            styled_line(*record->backend, *pattern, from, to, pen->pen.colour);
         else
             record->backend->line(from, to, pen->pen.colour, width);
     }

@@ -14,7 +14,7 @@ HGDIOBJ GetStockObject(int object) {
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
     uintptr_t handle = 0;
-    if (style == PS_SOLID || style == PS_DOT) {
+    if (style >= PS_SOLID && style <= PS_DASHDOTDOT) {
         GdiSlot* slot = nullptr;
         handle = gdi_allocate(GdiKind::Pen, &slot);
         slot->pen = {style, std::abs(width), colour & 0x00ffffff};
@@ -23,6 +23,15 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
         log->add("CreatePen(%d,%d,0x%06x) -> %s", style, width, static_cast<unsigned>(colour),
                  log->label(handle).c_str());
     return handle_cast<HPEN>(handle);
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    GdiSlot* slot = nullptr;
+    const uintptr_t handle = gdi_allocate(GdiKind::Brush, &slot);
+    slot->brush.colour = colour & 0x00ffffff;
+    for (CallLog* log : live_call_logs())
+        log->add("CreateSolidBrush(0x%06x) -> %s", static_cast<unsigned>(colour), log->label(handle).c_str());
+    return handle_cast<HBRUSH>(handle);
 }
 
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
