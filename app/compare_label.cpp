@@ -1,6 +1,7 @@
 #include "app/compare_label.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "chart/compared_run.h"
@@ -61,15 +62,13 @@ std::string comparison_label(const char* prefix, const ModelParameters& compared
         if (!counts_for(name, current.mode)) continue;
         double then = 0, now = 0;
         if (!setting_value(a, name, &then) || !setting_value(b, name, &now) || then == now) continue;
+        // A long number is given with fewer digits rather than cut.
+        const std::string start = std::string(prefix) + shown_name(name) + " ";
         char value[64];
         std::snprintf(value, sizeof value, "%.2f", then);
-        std::string text = std::string(prefix) + shown_name(name) + " " + value;
-        // A long number goes shorter before it is cut.
-        if (text.size() > kLegendTextLimit) {
-            std::snprintf(value, sizeof value, "%.4g", then);
-            text = std::string(prefix) + shown_name(name) + " " + value;
-        }
-        return limited(text);
+        for (int digits = 4; start.size() + std::strlen(value) > kLegendTextLimit && digits > 0; --digits)
+            std::snprintf(value, sizeof value, "%.*g", digits, then);
+        return limited(start + value);
     }
     return fallback;
 }

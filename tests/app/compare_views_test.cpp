@@ -1,0 +1,152 @@
+// Comparing runs in the main window: the legend row that names what
+// differs, a rerun of the same run that keeps the previous one, the
+// readout's previous values, kept runs, and the summary box's figures.
+#include <gtest/gtest.h>
+
+#include "app/commands.h"
+#include "app/compare_label.h"
+#include "app/main_window.h"
+#include "app/readout.h"
+#include "app/run_history.h"
+#include "chart/compared_run.h"
+#include "chart/shading.h"
+#include "chart/summary_box.h"
+#include "model/run.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+TEST(ComparisonLabel, NamesTheSchemeOrTheFirstSettingThatDiffers) {
+    struct Case {
+        const char* expected;
+        void (*previous)(ModelParameters&);
+        void (*current)(ModelParameters&);
+    };
+    const Case cases[] = {
+        {"Prev: R_0 2.50", [](ModelParameters&) {}, [](ModelParameters& p) { p.r0 = 3; }},
+        {"Prev: no interv.", [](ModelParameters&) {}, [](ModelParameters& p) { p.mode = OneTime; }},
+        {"Prev: intermittent", [](ModelParameters& p) { p.mode = Intermittent; }, [](ModelParameters& p) { p.r0 = 4; }},
+        // The scheme comes first, whatever else differs.
+        {"Prev: one-time", [](ModelParameters& p) { p.mode = OneTime; }, [](ModelParameters& p) { p.r0 = 4; }},
+        // Dialog order: R_0 before T_max.
+        {"Prev: R_0 2.50", [](ModelParameters&) {}, [](ModelParameters& p) { p.r0 = 2; p.step_count = 400; }},
+        {"Prev: T_max 200.00", [](ModelParameters&) {}, [](ModelParameters& p) { p.step_count = 400; }},
+        {"Prev: E(0) 1.00", [](ModelParameters&) {}, [](ModelParameters& p) { p.initial_state.E = 5; }},
+        {"Prev: t_srt1 10.00", [](ModelParameters& p) { p.mode = OneTime; },
+         [](ModelParameters& p) { p.mode = OneTime; p.one_time[0].t_srt = 20; }},
+        {"Prev: on 350.00", [](ModelParameters& p) { p.mode = Intermittent; },
+         [](ModelParameters& p) { p.mode = Intermittent; p.intermittent.on_threshold = 200; }},
+        // A one-time slot plays no part in a run without intervention.
+        {"Previous run", [](ModelParameters&) {}, [](ModelParameters& p) { p.one_time[0].t_srt = 20; }},
+        {"Previous run", [](ModelParameters&) {}, [](ModelParameters&) {}},
+        // At most 18 characters however long the number.
+        {"Prev: R_0 1.23e+08", [](ModelParameters& p) { p.r0 = 123456789; }, [](ModelParameters&) {}},
+    };
+    for (const Case& c : cases) {
+        ModelParameters previous = kDefaultParameters, current = kDefaultParameters;
+        previous.mode = current.mode = NoIntervention;
+        c.previous(previous);
+        c.current(current);
+        const std::string label = comparison_label("Prev: ", previous, current, kComparedLegendText);
+        EXPECT_EQ(label, c.expected);
+        EXPECT_LE(label.size(), 18u);
+    }
+}
+
+class CompareViewsTest : public MainWindowFixture {
+protected:
+    void command(unsigned id) {
+        ModalCloser closer;  // dialogs are cancelled
+        main_window_proc(window, WM_COMMAND, id, 0);
+        process_events(30);
+    }
+};
+
+TEST_F(CompareViewsTest, ARerunOfTheSameRunKeepsThePreviousOne) {
+    command(IDM_COMPARE);
+    command(IDM_CALCULATE);
+    const double first_i = result_table.rows[200][2];
+    model_parameters.r0 = 3;
+    command(IDM_CALCULATE);
+    ASSERT_EQ(compared_run.table, &previous_table);
+    EXPECT_STREQ(compared_run.label, "Prev: R_0 2.50");
+    // A dialog cancelled, Calculate again: the same run, the same previous one.
+    for (unsigned id : {IDM_MAIN_PARAMETERS, IDM_CALCULATE, IDM_MAIN_PARAMETERS}) {
+        command(id);
+        EXPECT_EQ(previous_table.rows[200][2], first_i) << id;
+        EXPECT_EQ(previous_run.settings.r0, 2.5) << id;
+        EXPECT_STREQ(compared_run.label, "Prev: R_0 2.50") << id;
+    }
+    // A cancelled dialog of another scheme is a new run.
+    command(IDM_INTERMITTENT);
+    EXPECT_EQ(previous_run.settings.r0, 3);
+    EXPECT_EQ(previous_run.settings.mode, NoIntervention);
+    EXPECT_STREQ(compared_run.label, "Prev: no interv.");
+}
+
+TEST_F(CompareViewsTest, ReadoutShowsThePreviousValuesBesideTheCurrentOnes) {
+    command(IDM_CALCULATE);
+    model_parameters.step_count = 400;
+    model_parameters.r0 = 3;
+    command(IDM_CALCULATE);
+    EXPECT_EQ(readout_lines(100)[3].size(), 25u) << "nothing compared: one column";
+    command(IDM_COMPARE);
+    const std::vector<std::string> lines = readout_lines(100);
+    ASSERT_EQ(lines.size(), 6u);
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "%-14s %10.2f %10.2f", "I", result_table.rows[100][2],
+                  previous_table.rows[100][2]);
+    EXPECT_EQ(lines[3], expected);
+    EXPECT_EQ(lines[0], "Day                 25.00      25.00");
+}
+
+TEST_F(CompareViewsTest, KeptRunsSurviveACancelAndGoWithClear) {
+    command(IDM_KEEP_RUN);  // before the first run: nothing to keep
+    EXPECT_EQ(kept_run_count, 0);
+    command(IDM_CALCULATE);
+    command(IDM_KEEP_RUN);
+    command(IDM_KEEP_RUN);  // the same run once only
+    EXPECT_EQ(kept_run_count, 1);
+    command(IDM_MAIN_PARAMETERS);  // cancelled
+    EXPECT_EQ(kept_run_count, 1);
+    EXPECT_STREQ(kept_runs[0].label, "Kept run");
+    for (double r0 : {1.5, 2.0, 3.0, 3.5}) {
+        model_parameters.r0 = r0;
+        command(IDM_CALCULATE);
+        command(IDM_KEEP_RUN);
+    }
+    ASSERT_EQ(kept_run_count, kMostKeptRuns);  // the oldest went
+    const int styles[] = {PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
+    const char* labels[] = {"Kept: R_0 1.50", "Kept: R_0 2.00", "Kept: R_0 3.00", "Kept run"};
+    for (int i = 0; i < kMostKeptRuns; ++i) {
+        EXPECT_EQ(kept_runs[i].style, styles[i]);
+        EXPECT_STREQ(kept_runs[i].label, labels[i]);
+    }
+    command(IDM_CLEAR_KEPT_RUNS);
+    EXPECT_EQ(kept_run_count, 0);
+}
+
+TEST_F(CompareViewsTest, SummaryAndShadingShowTheCurrentRun) {
+    command(IDM_RUN_SUMMARY);
+    command(IDM_SHADE_PERIODS);
+    command(IDM_ONE_TIME);
+    ASSERT_TRUE(summary_box.shown);
+    ASSERT_TRUE(shaded_periods.shown);
+    std::vector<OnPeriod> periods;
+    const RunSummary expected = summarize_run(model_parameters, OneTime, &periods);
+    EXPECT_EQ(summary_box.current.peak_I, expected.peak_I);
+    EXPECT_EQ(summary_box.current.reduced_steps, 240);
+    EXPECT_FALSE(summary_box.has_previous);
+    ASSERT_EQ(shaded_periods.count, 1);
+    EXPECT_EQ(shaded_periods.periods[0].first_step, 40);
+    EXPECT_EQ(shaded_periods.periods[0].last_step, 279);
+    EXPECT_EQ(readout_lines(100).back(), "Reduction              on");
+    EXPECT_EQ(readout_lines(300).back(), "Reduction             off");
+    command(IDM_COMPARE);
+    command(IDM_CALCULATE);
+    EXPECT_TRUE(summary_box.has_previous);
+    EXPECT_EQ(summary_box.previous.reduced_steps, 240);
+    EXPECT_EQ(summary_box.current.reduced_steps, 0);
+}
+
+}  // namespace
