@@ -18,6 +18,7 @@ struct ChartLayout {
     int header_top;    // y of the first header line
     int line_height;   // L
     int char_width;    // the chart font's average character width
+    double device_per_unit;  // device pixels per logical unit of the mapping
 };
 
 ChartLayout chart_layout();

@@ -3,9 +3,12 @@
 // (edges included); there is no clipping.
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/compared_pen.h"
 #include "chart/compared_run.h"
 #include "chart/series_count.h"
 #include "chart/shown_series.h"
+
+#include <vector>
 
 namespace {
 
@@ -69,10 +72,43 @@ int kept_run_count = 0;
 
 namespace {
 
-void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run) {
+// A styled curve is drawn as one Polyline per stretch that passes the frame
+// test, so that its pattern runs along the curve instead of starting again
+// at every step, as a cosmetic pen's does on Windows.
+void draw_stretch(HDC dc, const ComparedPen& pen, COLORREF colour, std::vector<POINT>& points) {
+    if (points.size() >= 2) {
+        HPEN handle = make_compared_pen(pen, colour);
+        HGDIOBJ old = SelectObject(dc, handle);
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
+        SelectObject(dc, old);
+        DeleteObject(handle);
+    }
+    points.clear();
+}
+
+void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run, const ComparedPen& pen) {
     if (!run.table) return;
     const int rows = std::clamp(run.step_count, 0, kResultRows);
-    draw_run(dc, layout, *run.table, rows, run.dt, run.style);
+    const int w = layout.width, h = layout.height;
+    std::vector<POINT> points;
+    for (int s = 0; s < drawn_series_count(); ++s) {
+        if (!series_shown[s]) continue;
+        RowPoint start = row_point(0, run.dt);
+        int y0 = to_logical_y(drawn_value(*run.table, 0, s));
+        for (int k = 1; k < rows; ++k) {
+            const RowPoint end = row_point(k, run.dt);
+            const int y1 = to_logical_y(drawn_value(*run.table, k, s));
+            if (inside(start.x, w) && inside(end.x, w) && inside(y0, h) && inside(y1, h)) {
+                if (points.empty()) points.push_back({start.x, y0});
+                points.push_back({end.x, y1});
+            } else {
+                draw_stretch(dc, pen, series_styles[s].colour, points);
+            }
+            start = end;
+            y0 = y1;
+        }
+        draw_stretch(dc, pen, series_styles[s].colour, points);
+    }
 }
 
 }  // namespace
@@ -84,6 +120,7 @@ void draw_curves(HDC dc, const ChartLayout& layout) {
 // The kept runs first, so that the later runs lie over them.
 void draw_compared_curves(HDC dc, const ChartLayout& layout) {
     const int kept = std::clamp(kept_run_count, 0, kMostKeptRuns);
-    for (int i = 0; i < kept; ++i) draw_compared_run(dc, layout, kept_runs[i]);
-    draw_compared_run(dc, layout, compared_run);
+    const ComparedPens pens = compared_pens(dc, layout);
+    for (int i = 0; i < kept; ++i) draw_compared_run(dc, layout, kept_runs[i], pens.with_style(kept_runs[i].style));
+    draw_compared_run(dc, layout, compared_run, pens.with_style(compared_run.style));
 }

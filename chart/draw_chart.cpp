@@ -1,4 +1,6 @@
 // draw_chart: the whole chart as one fixed sequence of GDI calls.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "chart/chart.h"
@@ -53,6 +55,9 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     ChartLayout layout = chart_layout();
     layout.line_height = line_height_for(metrics.tmHeight);
     layout.char_width = metrics.tmAveCharWidth;
+    // The isotropic mapping fits the 2.4 H x 1.4 H window into the area.
+    layout.device_per_unit = std::min(std::abs(static_cast<double>(right) - left) / (2.4 * h),
+                                      std::abs(static_cast<double>(bottom) - top) / (1.4 * h));
 
     draw_header(dc, layout);
     draw_shading(dc, layout);

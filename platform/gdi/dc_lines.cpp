@@ -1,6 +1,8 @@
 // The current position and lines.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/dc.h"
@@ -93,23 +95,99 @@ void styled_line(DcBackend& device, const PenPattern& pattern, POINT from, POINT
     }
 }
 
+// Where a geometric pen's user style stands along a path: which length and
+// how far into it. A LineTo starts the style afresh; a Polyline carries it
+// from one segment to the next, so the dashes run along the whole curve.
+struct DashPhase {
+    int index = 0;
+    double into = 0;
+};
+
+// A segment in a geometric pen's user style: the on lengths painted, in
+// device pixels scaled from the logical lengths.
+void dashed_line(HDC__& dc, const HPEN__& pen, POINT from, POINT to, int width, DashPhase& phase) {
+    const double dx = static_cast<double>(to.x) - from.x, dy = static_cast<double>(to.y) - from.y;
+    const double length = std::hypot(dx, dy);
+    double lengths[kMostDashes];
+    double period = 0;
+    for (int i = 0; i < pen.dash_count; ++i) {
+        lengths[i] = std::max(0, dc_length_to_device_x(dc, pen.dashes[i]));
+        period += lengths[i];
+    }
+    // A style that comes to nothing on this device, or a line beyond any
+    // device, is drawn solid.
+    if (period < 1 || length > kLongestDottedLine) {
+        dc.backend->line(from, to, pen.colour, width);
+        return;
+    }
+    auto at = [&](double along) {
+        return POINT{static_cast<LONG>(std::lround(from.x + dx * along / length)),
+                     static_cast<LONG>(std::lround(from.y + dy * along / length))};
+    };
+    double done = 0;
+    while (done < length) {
+        const double left_in_dash = lengths[phase.index] - phase.into;
+        const double step = std::min(left_in_dash, length - done);
+        if (phase.index % 2 == 0 && step > 0) dc.backend->line(at(done), at(done + step), pen.colour, width);
+        done += step;
+        phase.into += step;
+        if (phase.into >= lengths[phase.index]) {
+            phase.into = 0;
+            phase.index = (phase.index + 1) % pen.dash_count;
+        }
+    }
+}
+
+// One segment in device units with the selected pen, if there is one.
+void pen_line(HDC__& record, POINT from, POINT to, DashPhase& phase) {
+    GdiSlot* pen = gdi_lookup(record.pen, GdiKind::Pen);
+    if (!pen) return;
+    const int width = device_pen_width(record, pen->pen);
+    if (pen->pen.dash_count > 0) {
+        dashed_line(record, pen->pen, from, to, width, phase);
+        return;
+    }
+    // As on Windows, a styled cosmetic pen wider than a pixel draws solid.
+    const PenPattern* pattern = pattern_of(pen->pen.style);
+    if (pattern && width == 1 && (from.x != to.x || from.y != to.y))
+        styled_line(*record.backend, *pattern, from, to, pen->pen.colour);
+    else
+        record.backend->line(from, to, pen->pen.colour, width);
+}
+
 }  // namespace
 
 BOOL LineTo(HDC dc, int x, int y) {
     HDC__* record = dc_lookup(dc);
     if (!record) return FALSE;
-    const POINT from = dc_to_device(*record, record->position.x, record->position.y);
-    const POINT to = dc_to_device(*record, x, y);
-    if (GdiSlot* pen = gdi_lookup(record->pen, GdiKind::Pen)) {
-        const int width = device_pen_width(*record, pen->pen);
-        // As on Windows, a styled pen wider than a pixel draws solid.
-        const PenPattern* pattern = pattern_of(pen->pen.style);
-        if (pattern && width == 1 && (from.x != to.x || from.y != to.y))
-            styled_line(*record->backend, *pattern, from, to, pen->pen.colour);
-        else
-            record->backend->line(from, to, pen->pen.colour, width);
-    }
+    DashPhase phase;
+    pen_line(*record, dc_to_device(*record, record->position.x, record->position.y), dc_to_device(*record, x, y),
+             phase);
     record->position = {x, y};
     if (record->log) record->log->add("LineTo(%d,%d)", x, y);
+    return TRUE;
+}
+
+// Segments from each point to the next, the current position untouched;
+// the recorder logs the points as "Polyline(n:x,y x,y ...)".
+BOOL Polyline(HDC dc, const POINT* points, int count) {
+    HDC__* record = dc_lookup(dc);
+    if (!record || !points || count < 2) {
+        if (record && record->log) record->log->add("Polyline(%d) -> FALSE", count);
+        return FALSE;
+    }
+    DashPhase phase;
+    POINT from = dc_to_device(*record, points[0].x, points[0].y);
+    for (int i = 1; i < count; ++i) {
+        const POINT to = dc_to_device(*record, points[i].x, points[i].y);
+        pen_line(*record, from, to, phase);
+        from = to;
+    }
+    if (record->log) {
+        std::string text = "Polyline(" + std::to_string(count) + ":";
+        for (int i = 0; i < count; ++i)
+            text += (i ? " " : "") + std::to_string(points[i].x) + "," + std::to_string(points[i].y);
+        record->log->add("%s)", text.c_str());
+    }
     return TRUE;
 }

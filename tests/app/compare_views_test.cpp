@@ -3,9 +3,18 @@
 // readout's previous values, kept runs, and the summary box's figures.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include "app/commands.h"
 #include "app/compare_label.h"
 #include "app/main_window.h"
+#include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
 #include "chart/compared_run.h"
@@ -147,6 +156,52 @@ TEST_F(CompareViewsTest, SummaryAndShadingShowTheCurrentRun) {
     EXPECT_TRUE(summary_box.has_previous);
     EXPECT_EQ(summary_box.previous.reduced_steps, 240);
     EXPECT_EQ(summary_box.current.reduced_steps, 0);
+}
+
+// The page printed to a PDF file through the print dialog, as pdftoppm
+// turns it into pixels at 150 dpi.
+QImage printed_page(HWND window, const QString& pdf) {
+    ModalCloser closer([&](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) return close_modal(modal);
+        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
+        dialog->accept();
+    });
+    print_view(window);
+    QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, pdf});
+    return QImage(pdf + ".png");
+}
+
+bool reddish(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 160 && qBlue(pixel) < 160; }
+
+// The previous run's curve on paper is dotted as on the screen: the
+// pattern is as long as a 96 dpi screen shows it, not a 1200 dpi printer's
+// pixels, so at 150 dpi many columns along the curve are empty.
+TEST_F(CompareViewsTest, PrintedPreviousRunShowsGapsAt150Dpi) {
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir folder;
+    for (int s : {0, 1, 3, 4}) command(IDM_SHOW_SUSCEPTIBLE + s);  // I alone
+    model_parameters.r0 = 1.2;  // I peaks near 620, late: the previous run
+    command(IDM_CALCULATE);
+    model_parameters.r0 = 4;
+    model_parameters.step_count = 200;  // the current run ends at day 50
+    command(IDM_CALCULATE);
+    command(IDM_COMPARE);
+    const QImage page = printed_page(window, folder.filePath("page.pdf"));
+    ASSERT_FALSE(page.isNull());
+    // The right half of the page holds the previous run's I alone.
+    int first = -1, last = -1;
+    std::vector<bool> red_column(page.width());
+    for (int x = page.width() / 2; x < page.width(); ++x) {
+        for (int y = 0; y < page.height() && !red_column[x]; ++y) red_column[x] = reddish(page.pixel(x, y));
+        if (!red_column[x]) continue;
+        if (first < 0) first = x;
+        last = x;
+    }
+    ASSERT_GT(last - first, 100) << "no curve to look at";
+    int gaps = 0;
+    for (int x = first; x <= last; ++x) gaps += !red_column[x];
+    EXPECT_GT(gaps, (last - first) / 5) << gaps << " empty columns of " << last - first;
 }
 
 }  // namespace
