@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "chart/series_count.h"
+#include "chart/shown_series.h"
 #include "chart/text_buffer.h"
 
 SummaryBox summary_box;
@@ -61,16 +63,57 @@ void summary_line(int index, char* text, int size) {
         append_figure(text, size, row.format, row.figure(summary_box.previous, summary_box.previous_dt));
 }
 
+namespace {
+
+// How many of the current run's drawn points fall in the box.
+long long hidden_points(const RECT& box) {
+    long long count = 0;
+    const int rows = drawn_row_count();
+    const int series = drawn_series_count();
+    for (int row = 0; row < rows; ++row) {
+        const int x = to_logical_x(static_cast<double>(row * static_cast<long double>(model_parameters.dt)));
+        if (x < box.left || x > box.right) continue;
+        for (int s = 0; s < series; ++s) {
+            if (!series_shown[s]) continue;
+            const int y = to_logical_y(drawn_value(result_table, row, s));
+            count += y <= box.top && y >= box.bottom;
+        }
+    }
+    return count;
+}
+
+// Below the legend, where the runs have mostly ended, unless the current
+// run's curves pass there and the frame's upper left corner hides fewer.
+RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height) {
+    const int line = layout.line_height, margin = layout.label_drop;
+    // The legend's last text starts at this y and runs a line height down.
+    const int below_legend = layout.height - line / 2 - legend_rows * line;
+    const RECT places[] = {
+        {layout.width - margin - width, below_legend, layout.width - margin, below_legend - height},
+        {margin, layout.height - margin, margin + width, layout.height - margin - height},
+    };
+    RECT best = places[0];
+    long long fewest = hidden_points(best);
+    for (const RECT& place : places) {
+        if (fewest == 0) break;
+        const long long hidden = hidden_points(place);
+        if (hidden < fewest) {
+            fewest = hidden;
+            best = place;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows) {
     const int lines = summary_line_count();
     const int columns = summary_box.has_previous ? 36 : 26;
     const int line = layout.line_height;
-    const int right = layout.width - layout.label_drop;
-    const int left = right - columns * layout.char_width - 2 * kPadding;
-    // The legend's last text starts at this y and runs a line height down.
-    const int top = layout.height - line / 2 - legend_rows * line;
-    const int bottom = top - lines * line - 2 * kPadding;
-    const RECT box{left, top, right, bottom};
+    const RECT box = place_box(layout, legend_rows, columns * layout.char_width + 2 * kPadding,
+                               lines * line + 2 * kPadding);
+    const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     MoveToEx(dc, left, top, nullptr);
     LineTo(dc, right, top);

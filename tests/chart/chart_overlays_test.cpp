@@ -189,31 +189,53 @@ TEST_F(ChartOverlayTest, KeptRunsAreDrawnInTheirFourStylesWithTheirLegendRows) {
     EXPECT_NE(first_current, calls.end());
 }
 
-TEST_F(ChartOverlayTest, SummaryBoxLiesBelowTheLegendWithTheRunsFigures) {
-    model_parameters.mode = OneTime;
-    const RunSummary summary = summarize_run(model_parameters, OneTime, nullptr);
-    run(OneTime);
-    summary_box = {true, summary, 0.25, false, {}, 0};
-    const std::vector<std::string> calls = chart_calls(1024, 768);
-    const int line_height = 1149 - std::stoi(calls_starting(calls, "TextOutA(0,")[1].substr(11));
-    const std::vector<std::string> fills = calls_starting(calls, "FillRect(");
-    ASSERT_EQ(fills.size(), 1u);
-    const int top = 1000 - line_height / 2 - 5 * line_height;
-    EXPECT_EQ(fills[0].rfind("FillRect(", 0), 0u);
-    EXPECT_NE(fills[0].find("," + std::to_string(top) + ",1980,"), std::string::npos) << fills[0];
-    char peak[64], days[64];
-    std::snprintf(peak, sizeof peak, "Peak I          %9.1f", summary.peak_I);
-    std::snprintf(days, sizeof days, "Days reduced    %9.2f", summary.reduced_steps * 0.25);
-    EXPECT_EQ(summary.reduced_steps * 0.25, 60);  // day 10 to day 70
-    bool saw_peak = false, saw_days = false;
-    for (const std::string& call : calls_starting(calls, "TextOutA(")) {
-        saw_peak = saw_peak || call.find(std::string("\"") + peak + "\"") != std::string::npos;
-        saw_days = saw_days || call.find(std::string("\"") + days + "\"") != std::string::npos;
+// Below the legend where the default run has ended; in the upper left for
+// the one-time run, whose curves rise late and pass below the legend.
+TEST_F(ChartOverlayTest, SummaryBoxHidesNoCurveAndShowsTheRunsFigures) {
+    const struct {
+        InterventionMode mode;
+        bool below_legend;
+        double days_reduced;
+    } cases[] = {{NoIntervention, true, 0}, {OneTime, false, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        model_parameters.mode = c.mode;
+        const RunSummary summary = summarize_run(model_parameters, c.mode, nullptr);
+        run(c.mode);
+        summary_box = {true, summary, 0.25, false, {}, 0};
+        const std::vector<std::string> calls = chart_calls(1024, 768);
+        const int line_height = 1149 - std::stoi(calls_starting(calls, "TextOutA(0,")[1].substr(11));
+        const std::vector<std::string> fills = calls_starting(calls, "FillRect(");
+        ASSERT_EQ(fills.size(), 1u);
+        int left, top, right, bottom;
+        ASSERT_EQ(std::sscanf(fills[0].c_str(), "FillRect(%d,%d,%d,%d,", &left, &top, &right, &bottom), 4);
+        if (c.below_legend) {
+            EXPECT_EQ(top, 1000 - line_height / 2 - 5 * line_height);
+            EXPECT_EQ(right, 1980);
+        } else {
+            EXPECT_EQ(left, 20);
+            EXPECT_EQ(top, 980);
+        }
+        EXPECT_EQ(top - bottom, 8 * line_height + 20);  // eight rows and the padding
+        // No point of a drawn segment lies in the box.
+        for (const std::string& call : calls) {
+            int x, y;
+            if (std::sscanf(call.c_str(), "LineTo(%d,%d)", &x, &y) != 2 || x == left || x == right) continue;
+            if (call == calls.back()) break;
+            EXPECT_FALSE(x > left && x < right && y < top && y > bottom && y != 200 * (y / 200)) << call;
+        }
+        char peak[64], days[64];
+        std::snprintf(peak, sizeof peak, "Peak I          %9.1f", summary.peak_I);
+        std::snprintf(days, sizeof days, "Days reduced    %9.2f", c.days_reduced);
+        EXPECT_EQ(summary.reduced_steps * 0.25, c.days_reduced);
+        int found = 0;
+        for (const std::string& call : calls_starting(calls, "TextOutA("))
+            found += call.find(std::string("\"") + peak + "\"") != std::string::npos ||
+                     call.find(std::string("\"") + days + "\"") != std::string::npos;
+        EXPECT_EQ(found, 2);
+        // The box is drawn last, over everything.
+        EXPECT_EQ(calls[calls.size() - 3].rfind("TextOutA(", 0), 0u);
     }
-    EXPECT_TRUE(saw_peak);
-    EXPECT_TRUE(saw_days);
-    // The box is drawn last, over the curves.
-    EXPECT_EQ(calls[calls.size() - 3].rfind("TextOutA(", 0), 0u);
 }
 
 TEST_F(ChartOverlayTest, FitToRunFitsTheShownSeriesOnly) {
