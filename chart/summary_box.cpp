@@ -1,8 +1,10 @@
 #include "chart/summary_box.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#include "chart/compared_run.h"
 #include "chart/series_count.h"
 #include "chart/shown_series.h"
 #include "chart/text_buffer.h"
@@ -65,25 +67,33 @@ void summary_line(int index, char* text, int size) {
 
 namespace {
 
-// How many of the current run's drawn points fall in the box.
-long long hidden_points(const RECT& box) {
+// How many points of a run's shown series fall in the box.
+long long hidden_points(const RECT& box, const ResultTable& table, int rows, double dt) {
     long long count = 0;
-    const int rows = drawn_row_count();
     const int series = drawn_series_count();
     for (int row = 0; row < rows; ++row) {
-        const int x = to_logical_x(static_cast<double>(row * static_cast<long double>(model_parameters.dt)));
+        const int x = to_logical_x(static_cast<double>(row * static_cast<long double>(dt)));
         if (x < box.left || x > box.right) continue;
         for (int s = 0; s < series; ++s) {
             if (!series_shown[s]) continue;
-            const int y = to_logical_y(drawn_value(result_table, row, s));
+            const int y = to_logical_y(drawn_value(table, row, s));
             count += y <= box.top && y >= box.bottom;
         }
     }
     return count;
 }
 
-// Below the legend, where the runs have mostly ended, unless the current
-// run's curves pass there and the frame's upper left corner hides fewer.
+// The current run's points in the box, and the previous run's.
+long long hidden_points(const RECT& box) {
+    long long count = hidden_points(box, result_table, drawn_row_count(), model_parameters.dt);
+    if (compared_run.table)
+        count += hidden_points(box, *compared_run.table, std::clamp(compared_run.step_count, 0, kResultRows),
+                               compared_run.dt);
+    return count;
+}
+
+// Below the legend, where the runs have mostly ended, unless curves pass
+// there and the frame's upper left corner hides fewer of their points.
 RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height) {
     const int line = layout.line_height, margin = layout.label_drop;
     // The legend's last text starts at this y and runs a line height down.

@@ -24,6 +24,6 @@ int summary_line_count();
 void summary_line(int index, char* text, int size);
 
 // Below the legend's last row (`legend_rows` of them), right-aligned in the
-// frame, or in the frame's upper left corner when that hides fewer of the
-// current run's points.
+// frame, or in the frame's upper left corner when that hides fewer points
+// of the current and the previous run.
 void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows);
