@@ -138,21 +138,18 @@ void dashed_line(HDC__& dc, const HPEN__& pen, POINT from, POINT to, int width, 
     }
 }
 
-// One segment in device units with the selected pen, if there is one.
-void pen_line(HDC__& record, POINT from, POINT to, DashPhase& phase) {
-    GdiSlot* pen = gdi_lookup(record.pen, GdiKind::Pen);
-    if (!pen) return;
-    const int width = device_pen_width(record, pen->pen);
-    if (pen->pen.dash_count > 0) {
-        dashed_line(record, pen->pen, from, to, width, phase);
+// One segment in device units with a pen of the context, `width` pixels wide.
+void pen_line(HDC__& record, const HPEN__& pen, int width, POINT from, POINT to, DashPhase& phase) {
+    if (pen.dash_count > 0) {
+        dashed_line(record, pen, from, to, width, phase);
         return;
     }
     // As on Windows, a styled cosmetic pen wider than a pixel draws solid.
-    const PenPattern* pattern = pattern_of(pen->pen.style);
+    const PenPattern* pattern = pattern_of(pen.style);
     if (pattern && width == 1 && (from.x != to.x || from.y != to.y))
-        styled_line(*record.backend, *pattern, from, to, pen->pen.colour);
+        styled_line(*record.backend, *pattern, from, to, pen.colour);
     else
-        record.backend->line(from, to, pen->pen.colour, width);
+        record.backend->line(from, to, pen.colour, width);
 }
 
 }  // namespace
@@ -160,9 +157,11 @@ void pen_line(HDC__& record, POINT from, POINT to, DashPhase& phase) {
 BOOL LineTo(HDC dc, int x, int y) {
     HDC__* record = dc_lookup(dc);
     if (!record) return FALSE;
-    DashPhase phase;
-    pen_line(*record, dc_to_device(*record, record->position.x, record->position.y), dc_to_device(*record, x, y),
-             phase);
+    if (GdiSlot* pen = gdi_lookup(record->pen, GdiKind::Pen)) {
+        DashPhase phase;
+        pen_line(*record, pen->pen, device_pen_width(*record, pen->pen),
+                 dc_to_device(*record, record->position.x, record->position.y), dc_to_device(*record, x, y), phase);
+    }
     record->position = {x, y};
     if (record->log) record->log->add("LineTo(%d,%d)", x, y);
     return TRUE;
@@ -176,12 +175,15 @@ BOOL Polyline(HDC dc, const POINT* points, int count) {
         if (record && record->log) record->log->add("Polyline(%d) -> FALSE", count);
         return FALSE;
     }
-    DashPhase phase;
-    POINT from = dc_to_device(*record, points[0].x, points[0].y);
-    for (int i = 1; i < count; ++i) {
-        const POINT to = dc_to_device(*record, points[i].x, points[i].y);
-        pen_line(*record, from, to, phase);
-        from = to;
+    if (GdiSlot* pen = gdi_lookup(record->pen, GdiKind::Pen)) {
+        const int width = device_pen_width(*record, pen->pen);
+        DashPhase phase;
+        POINT from = dc_to_device(*record, points[0].x, points[0].y);
+        for (int i = 1; i < count; ++i) {
+            const POINT to = dc_to_device(*record, points[i].x, points[i].y);
+            pen_line(*record, pen->pen, width, from, to, phase);
+            from = to;
+        }
     }
     if (record->log) {
         std::string text = "Polyline(" + std::to_string(count) + ":";
