@@ -43,8 +43,6 @@ void clear_kept_runs() {
     count = 0;
 }
 
-int kept_count() { return count; }
-
 void show_kept_runs() {
     kept_run_count = count;
     for (int i = 0; i < kMostKeptRuns; ++i) {

@@ -7,7 +7,6 @@
 // of the same settings is kept already); with four kept, the oldest goes.
 void keep_current_run();
 void clear_kept_runs();
-int kept_count();
 
 // Points the chart's kept runs at the copies, each with a legend row naming
 // what differs from the current run.

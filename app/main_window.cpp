@@ -24,14 +24,13 @@
 
 namespace {
 
-// Save data and Fit to run are greyed until there is a run; the check marks
+// Save data, Fit to run and Keep this run are greyed until there is a run; the check marks
 // show the scheme the chart shows and the view options.
 void update_menu(HWND window) {
     HMENU menu = GetMenu(window);
     if (!menu) return;
     for (unsigned id : {IDM_SAVE_DATA, IDM_FIT_TO_RUN, IDM_KEEP_RUN})
         EnableMenuItem(menu, id, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(menu, IDM_CLEAR_KEPT_RUNS, MF_BYCOMMAND | (kept_count() > 0 ? MF_ENABLED : MF_GRAYED));
     const struct {
         unsigned id;
         InterventionMode mode;
