@@ -17,7 +17,10 @@
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
+#include "app/kept_chart.h"
 #include "chart/compared_run.h"
+#include "chart/shown_series.h"
+#include "platform/qt/qt_window_record.h"
 #include "chart/shading.h"
 #include "chart/summary_box.h"
 #include "model/run.h"
@@ -156,6 +159,32 @@ TEST_F(CompareViewsTest, SummaryAndShadingShowTheCurrentRun) {
     EXPECT_TRUE(summary_box.has_previous);
     EXPECT_EQ(summary_box.previous.reduced_steps, 240);
     EXPECT_EQ(summary_box.current.reduced_steps, 0);
+}
+
+// A click on a series' legend row hides it and a second click shows it;
+// a click elsewhere on the chart changes nothing.
+TEST_F(CompareViewsTest, AClickOnALegendRowTogglesItsSeries) {
+    command(IDM_CALCULATE);
+    qt_window_record(window)->client->repaint();  // the chart is kept, with its frame
+    RECT frame;
+    ASSERT_TRUE(kept_chart_frame(&frame));
+    // Logical (1700, y) in client pixels: the frame runs 0..2000 across and 0..1000 up.
+    const auto click = [&](int x, int y) {
+        const int px = frame.left + x * (frame.right - frame.left) / 2000;
+        const int py = frame.bottom - y * (frame.bottom - frame.top) / 1000;
+        main_window_proc(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKEWPARAM(px, py));
+        process_events(30);
+    };
+    const int exposed_row = 1000 - 47 / 2 - 47 - 20;  // the second row's text, the chart font 40 high
+    click(1700, exposed_row);
+    EXPECT_EQ(std::vector<bool>(std::begin(series_shown), std::end(series_shown)),
+              (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(readout_lines(100).size(), 5u) << "E is not read out";
+    click(1700, exposed_row);
+    EXPECT_TRUE(series_shown[1]);
+    click(1000, 500);  // the plot, not the legend
+    click(1700, 400);  // below the legend
+    EXPECT_EQ(std::vector<bool>(std::begin(series_shown), std::end(series_shown)), std::vector<bool>(5, true));
 }
 
 // The page printed to a PDF file through the print dialog, as pdftoppm
