@@ -1,8 +1,13 @@
 #include "app/main_window.h"
 
+#include <string>
+
 #include "app/commands.h"
+#include "app/compare_label.h"
 #include "app/fit_to_run.h"
 #include "app/kept_chart.h"
+#include "app/kept_runs.h"
+#include "app/legend_click.h"
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
@@ -11,18 +16,20 @@
 #include "app/view_options.h"
 #include "app/window_run.h"
 #include "chart/compared_run.h"
+#include "chart/shading.h"
+#include "chart/summary_box.h"
 #include "chart/view.h"
 #include "dialogs/dialogs.h"
 #include "model/run.h"
 
 namespace {
 
-// Save data and Fit to run are greyed until there is a run; the check marks
+// Save data, Fit to run and Keep this run are greyed until there is a run; the check marks
 // show the scheme the chart shows and the view options.
 void update_menu(HWND window) {
     HMENU menu = GetMenu(window);
     if (!menu) return;
-    for (unsigned id : {IDM_SAVE_DATA, IDM_FIT_TO_RUN})
+    for (unsigned id : {IDM_SAVE_DATA, IDM_FIT_TO_RUN, IDM_KEEP_RUN})
         EnableMenuItem(menu, id, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
     const struct {
         unsigned id;
@@ -34,12 +41,33 @@ void update_menu(HWND window) {
     check_view_options(menu);
 }
 
+// The previous run's legend row, kept here for the chart to point at.
+std::string previous_label;
+
+// The summary box's figures and the shaded periods: the current run's, and
+// the previous run's beside them while the chart compares.
+void show_run_figures() {
+    summary_box.current = current_run.summary;
+    summary_box.current_dt = current_run.settings.dt;
+    summary_box.has_previous = compared_run.table != nullptr;
+    summary_box.previous = previous_run.summary;
+    summary_box.previous_dt = previous_run.settings.dt;
+    shaded_periods.periods = current_run.periods.data();
+    shaded_periods.count = static_cast<int>(current_run.periods.size());
+    shaded_periods.dt = current_run.settings.dt;
+}
+
 // What the chart draws besides the current run, the menu and a repaint of
 // the whole view, after anything that changes it.
 void show_changed_view(HWND window) {
     compared_run = {};
-    if (compare_runs && previous_run.made)
-        compared_run = {&previous_table, previous_run.settings.step_count, previous_run.settings.dt};
+    if (compare_runs && previous_run.made) {
+        previous_label = comparison_label("Prev: ", previous_run.settings, current_run.settings, kComparedLegendText);
+        compared_run = {&previous_table, previous_run.settings.step_count, previous_run.settings.dt,
+                        previous_label.c_str()};
+    }
+    show_kept_runs();
+    show_run_figures();
     update_menu(window);
     discard_kept_chart();
     InvalidateRect(window, nullptr, TRUE);
@@ -47,9 +75,11 @@ void show_changed_view(HWND window) {
 
 // Runs the model with the scheme just chosen and has the window show the
 // result, behind the message when temp.dat could not be written. The run it
-// replaces is kept for comparing.
+// replaces is kept for comparing, unless it is the same run.
 void run_and_repaint(HWND window, InterventionMode mode) {
-    keep_current_run_as_previous();
+    ModelParameters next = model_parameters;
+    next.mode = mode;
+    keep_current_run_as_previous(next);
     model_parameters.mode = mode;
     const bool written = run_for_window(model_parameters.mode);
     record_current_run();
@@ -113,6 +143,14 @@ void dispatch_command(HWND window, unsigned id) {
             fit_chart_to_run();
             show_changed_view(window);
             break;
+        case IDM_KEEP_RUN:
+            keep_current_run();
+            show_changed_view(window);
+            break;
+        case IDM_CLEAR_KEPT_RUNS:
+            clear_kept_runs();
+            show_changed_view(window);
+            break;
         default:
             if (is_view_option(id)) {
                 toggle_view_option(id);
@@ -136,6 +174,10 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         case WM_MOUSEMOVE:
             // Client coordinates, signed: a captured pointer can be left of or above the window.
             readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            return 0;
+        case WM_LBUTTONDOWN:
+            if (toggle_series_at(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))))
+                show_changed_view(window);
             return 0;
         case WM_MOUSELEAVE:
             readout_pointer_left(window);

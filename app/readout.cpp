@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/kept_chart.h"
 #include "app/run_history.h"
 #include "chart/chart.h"
+#include "chart/compared_run.h"
+#include "chart/shading.h"
+#include "chart/shown_series.h"
 #include "model/run.h"
 
 namespace {
@@ -91,27 +95,76 @@ RECT place_box(int anchor_x, int width, int height, const RECT& client) {
 
 // Two decimals, as for persons; a value below one person gets three
 // significant digits instead, so that E = 0.003 does not read as 0.00.
-void format_value(char (&text)[400], const char* label, double value) {
-    if (value != 0 && std::fabs(value) < 0.995) std::snprintf(text, sizeof text, "%-14s %10.3g", label, value);
-    else std::snprintf(text, sizeof text, "%-14s %10.2f", label, value);
+std::string number_text(double value) {
+    char text[64];
+    if (value != 0 && std::fabs(value) < 0.995) std::snprintf(text, sizeof text, " %10.3g", value);
+    else std::snprintf(text, sizeof text, " %10.2f", value);
+    return text;
+}
+
+std::string label_text(const char* label) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%-14s", label);
+    return text;
+}
+
+}  // namespace
+
+namespace {
+
+// The previous run's row nearest a day, or -1 past its end or when the
+// chart compares nothing.
+int previous_row_at(double day) {
+    if (!compared_run.table || !previous_run.made || !(previous_run.settings.dt > 0)) return -1;
+    const double step = day / previous_run.settings.dt;
+    const int last = std::clamp(previous_run.settings.step_count, 0, kMaxSteps);
+    if (!std::isfinite(step) || step < -0.5 || step > last + 0.5) return -1;
+    return static_cast<int>(std::clamp(std::llround(step), 0LL, static_cast<long long>(last)));
+}
+
+// Whether the reduction is on for the step that starts at the row.
+bool reduction_on(int row) {
+    for (const OnPeriod& period : current_run.periods)
+        if (row >= period.first_step && row <= period.last_step) return true;
+    return false;
+}
+
+struct ReadoutLine {
+    std::string text;
+    COLORREF colour;
+};
+
+// The day, each shown series (the previous run's value beside it while the
+// chart compares), and whether the reduction is on while it is shaded.
+std::vector<ReadoutLine> coloured_lines(int row) {
+    const double* values = result_table.rows[row];
+    const double day = row * current_run.settings.dt;
+    const int previous = previous_row_at(day);
+    const double* before = previous >= 0 ? compared_run.table->rows[previous] : nullptr;
+    std::vector<ReadoutLine> lines;
+    std::string line = label_text("Day") + number_text(day);
+    if (before) line += number_text(previous * previous_run.settings.dt);
+    lines.push_back({line, RGB(0, 0, 0)});
+    const char* const labels[kSeriesCount] = {"S", "E", "I", "R", "Daily infected"};
+    for (int s = 0; s < kSeriesCount; ++s) {
+        if (!series_shown[s]) continue;
+        line = label_text(labels[s]) + number_text(values[s]);
+        if (before) line += number_text(before[s]);
+        lines.push_back({line, series_styles[s].colour});
+    }
+    if (shaded_periods.shown) {
+        char text[32];
+        std::snprintf(text, sizeof text, " %10s", reduction_on(row) ? "on" : "off");
+        lines.push_back({label_text("Reduction") + text, RGB(0, 0, 0)});
+    }
+    return lines;
 }
 
 }  // namespace
 
 std::vector<std::string> readout_lines(int row) {
-    const double* values = result_table.rows[row];
-    const double day = row * current_run.settings.dt;
-    const struct {
-        const char* label;
-        double value;
-    } fields[] = {{"Day", day},           {"S", values[0]}, {"E", values[1]},
-                  {"I", values[2]},       {"R", values[3]}, {"Daily infected", values[4]}};
     std::vector<std::string> lines;
-    for (const auto& field : fields) {
-        char text[400];
-        format_value(text, field.label, field.value);
-        lines.emplace_back(text);
-    }
+    for (const ReadoutLine& line : coloured_lines(row)) lines.push_back(line.text);
     return lines;
 }
 
@@ -149,12 +202,12 @@ void draw_readout(HDC dc, const RECT& client) {
     HGDIOBJ old_font = SelectObject(dc, font);
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
-    const std::vector<std::string> lines = readout_lines(readout.row);
+    const std::vector<ReadoutLine> lines = coloured_lines(readout.row);
     // As wide as the widest line as the font draws it.
     int widest = 0;
-    for (const std::string& line : lines) {
+    for (const ReadoutLine& line : lines) {
         SIZE extent{};
-        if (GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &extent))
+        if (GetTextExtentPoint32A(dc, line.text.c_str(), static_cast<int>(line.text.size()), &extent))
             widest = std::max(widest, static_cast<int>(extent.cx));
     }
     const int width = widest + 2 * kBoxPadding;
@@ -165,9 +218,9 @@ void draw_readout(HDC dc, const RECT& client) {
     // The day in black, then the series in their chart colours.
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) SetTextColor(dc, series_styles[i - 1].colour);
+        if (i > 0) SetTextColor(dc, lines[i].colour);
         TextOutA(dc, box.left + kBoxPadding, box.top + kBoxPadding + static_cast<int>(i) * metrics.tmHeight,
-                 lines[i].c_str(), static_cast<int>(lines[i].size()));
+                 lines[i].text.c_str(), static_cast<int>(lines[i].text.size()));
     }
     SetTextColor(dc, old_colour);
     SelectObject(dc, old_font);

@@ -2,6 +2,9 @@
 
 #include "app/commands.h"
 #include "chart/log_axis.h"
+#include "chart/shading.h"
+#include "chart/shown_series.h"
+#include "chart/summary_box.h"
 
 bool compare_runs = false;
 
@@ -10,13 +13,22 @@ namespace {
 struct ViewOption {
     unsigned id;
     bool* on;
+    bool at_start;
 };
 
-// One row per item of the View menu.
+// One row per check item of the View menu and its Series popup.
 const ViewOption kViewOptions[] = {
-    {IDM_COMPARE, &compare_runs},
-    {IDM_LOG_AXIS, &log_y_axis},
+    {IDM_COMPARE, &compare_runs, false},
+    {IDM_LOG_AXIS, &log_y_axis, false},
+    {IDM_RUN_SUMMARY, &summary_box.shown, false},
+    {IDM_SHADE_PERIODS, &shaded_periods.shown, false},
+    {IDM_SHOW_SUSCEPTIBLE + 0, &series_shown[0], true},
+    {IDM_SHOW_SUSCEPTIBLE + 1, &series_shown[1], true},
+    {IDM_SHOW_SUSCEPTIBLE + 2, &series_shown[2], true},
+    {IDM_SHOW_SUSCEPTIBLE + 3, &series_shown[3], true},
+    {IDM_SHOW_SUSCEPTIBLE + 4, &series_shown[4], true},
 };
+static_assert(IDM_SHOW_SUSCEPTIBLE + kSeriesCount - 1 == IDM_SHOW_DAILY_INFECTED);
 
 bool* option_of(unsigned id) {
     for (const ViewOption& option : kViewOptions)
@@ -38,5 +50,5 @@ void check_view_options(HMENU menu) {
 }
 
 void reset_view_options() {
-    for (const ViewOption& option : kViewOptions) *option.on = false;
+    for (const ViewOption& option : kViewOptions) *option.on = option.at_start;
 }

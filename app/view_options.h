@@ -12,5 +12,5 @@ bool is_view_option(unsigned id);
 void toggle_view_option(unsigned id);
 // Sets the menu's check marks from the options.
 void check_view_options(HMENU menu);
-// Resets every option to off.
+// Resets every option to what it is at start.
 void reset_view_options();

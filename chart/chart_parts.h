@@ -17,7 +17,8 @@ struct ChartLayout {
     int legend_left;   // legend line's left end, from the frame's right edge
     int header_top;    // y of the first header line
     int line_height;   // L
-    int char_width;    // the chart font's (monospace) character width
+    int char_width;    // the chart font's (monospace) average character width
+    double device_per_unit;  // device pixels per logical unit of the mapping
 };
 
 ChartLayout chart_layout();

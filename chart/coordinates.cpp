@@ -13,16 +13,6 @@
 double x_scale = 0;
 double y_scale = 0;
 
-bool integer_coordinate(long double value, int* out) {
-    // NaN fails both comparisons; the open lower bound keeps kNoCoordinate
-    // for values that are not coordinates.
-    constexpr long double kLowest = static_cast<long double>(kNoCoordinate);
-    constexpr long double kBeyondHighest = static_cast<long double>(INT32_MAX) + 1.0L;
-    if (!(value > kLowest && value < kBeyondHighest)) return false;
-    *out = static_cast<int>(value);
-    return true;
-}
-
 // Logical units per data unit, formed in extended precision and stored as a
 // double. An empty range would divide by zero and an infinite one would put
 // every point on the axis; either leaves the scale NaN so that no value on
@@ -49,12 +39,7 @@ void update_chart_scales() {
     x_scale = scale_for(plot_frame.plot_width, chart_scale.xmin, chart_scale.xmax);
 }
 
-static int to_logical(double value, double min, double scale) {
-    const long double position = (static_cast<long double>(value) - min) * scale + 0.5L;
-    int coordinate = kNoCoordinate;
-    integer_coordinate(position, &coordinate);
-    return coordinate;
-}
+static int to_logical(double value, double min, double scale) { return to_logical_linear(value, min, scale); }
 
 int to_logical_x(double t) { return to_logical(t, chart_scale.xmin, x_scale); }
 // Values of 0 or less have no place on a logarithmic axis.

@@ -3,8 +3,14 @@
 // (edges included); there is no clipping.
 #include "chart/chart.h"
 #include "chart/chart_parts.h"
+#include "chart/compared_pen.h"
 #include "chart/compared_run.h"
+#include "chart/coordinates.h"
+#include "chart/log_axis.h"
 #include "chart/series_count.h"
+#include "chart/shown_series.h"
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +57,7 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
             place_values(start, table, k - 1, series);
             place_values(end, table, k, series);
             for (int s = 0; s < series; ++s) {
+                if (!series_shown[s]) continue;
                 const int y0 = start.y[s], y1 = end.y[s];
                 if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, start.x, y0, end.x, y1);
             }
@@ -62,13 +69,80 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
 }  // namespace
 
 ComparedRun compared_run;
+ComparedRun kept_runs[kMostKeptRuns];
+int kept_run_count = 0;
+
+namespace {
+
+// A styled curve is drawn as one Polyline per stretch that passes the frame
+// test, so that its pattern runs along the curve instead of starting again
+// at every step, as a cosmetic pen's does on Windows.
+void draw_stretch(HDC dc, const ComparedPen& pen, COLORREF colour, std::vector<POINT>& points) {
+    if (points.size() >= 2) {
+        HPEN handle = make_compared_pen(pen, colour);
+        HGDIOBJ old = SelectObject(dc, handle);
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
+        SelectObject(dc, old);
+        DeleteObject(handle);
+    }
+    points.clear();
+}
+
+// Each row's x, once for the five series and for every run of the same
+// step length.
+struct RowXs {
+    double dt = 0;
+    std::vector<int> xs;
+};
+
+const std::vector<int>& row_xs(RowXs& cache, int rows, double dt) {
+    if (cache.dt != dt) cache = {dt, {}};
+    for (int k = static_cast<int>(cache.xs.size()); k < rows; ++k) cache.xs.push_back(row_point(k, dt).x);
+    return cache.xs;
+}
+
+void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run, const ComparedPen& pen,
+                       RowXs& cache) {
+    if (!run.table) return;
+    const int rows = std::clamp(run.step_count, 0, kResultRows);
+    const int w = layout.width, h = layout.height;
+    const std::vector<int>& xs = row_xs(cache, rows, run.dt);
+    std::vector<POINT> points;
+    // The linear axis's conversion inline: the same numbers as to_logical_y.
+    const bool linear = !log_y_axis;
+    const double ymin = chart_scale.ymin, scale = y_scale;
+    const auto logical_y = [&](double v) { return linear ? to_logical_linear(v, ymin, scale) : to_logical_y(v); };
+    for (int s = 0; s < drawn_series_count(); ++s) {
+        if (!series_shown[s]) continue;
+        int y0 = rows > 0 ? logical_y(drawn_value(*run.table, 0, s)) : 0;
+        for (int k = 1; k < rows; ++k) {
+            const int x0 = xs[static_cast<size_t>(k - 1)], x1 = xs[static_cast<size_t>(k)];
+            // A row outside the frame's days needs no value.
+            const int y1 = inside(x1, w) ? logical_y(drawn_value(*run.table, k, s)) : kNoCoordinate;
+            if (inside(x0, w) && inside(x1, w) && inside(y0, h) && inside(y1, h)) {
+                if (points.empty()) points.push_back({x0, y0});
+                points.push_back({x1, y1});
+            } else {
+                draw_stretch(dc, pen, series_styles[s].colour, points);
+            }
+            y0 = y1;
+        }
+        draw_stretch(dc, pen, series_styles[s].colour, points);
+    }
+}
+
+}  // namespace
 
 void draw_curves(HDC dc, const ChartLayout& layout) {
     draw_run(dc, layout, result_table, drawn_row_count(), model_parameters.dt, PS_SOLID);
 }
 
+// The kept runs first, so that the later runs lie over them.
 void draw_compared_curves(HDC dc, const ChartLayout& layout) {
-    if (!compared_run.table) return;
-    const int rows = std::clamp(compared_run.step_count, 0, kResultRows);
-    draw_run(dc, layout, *compared_run.table, rows, compared_run.dt, PS_DOT);
+    const int kept = std::clamp(kept_run_count, 0, kMostKeptRuns);
+    const ComparedPens pens = compared_pens(dc, layout);
+    RowXs xs;
+    for (int i = 0; i < kept; ++i)
+        draw_compared_run(dc, layout, kept_runs[i], pens.with_style(kept_runs[i].style), xs);
+    draw_compared_run(dc, layout, compared_run, pens.with_style(compared_run.style), xs);
 }

@@ -1,4 +1,6 @@
 // draw_chart: the whole chart as one fixed sequence of GDI calls.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "chart/chart.h"
@@ -6,6 +8,8 @@
 #include "chart/compared_run.h"
 #include "chart/coordinates.h"
 #include "chart/log_axis.h"
+#include "chart/shading.h"
+#include "chart/summary_box.h"
 #include "model/parameters.h"
 
 namespace {
@@ -52,14 +56,18 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     ChartLayout layout = chart_layout();
     layout.line_height = line_height_for(metrics.tmHeight);
     layout.char_width = metrics.tmAveCharWidth;
+    // The isotropic mapping fits the 2.4 H x 1.4 H window into the area.
+    layout.device_per_unit = std::min(std::abs(static_cast<double>(right) - left) / (2.4 * h),
+                                      std::abs(static_cast<double>(bottom) - top) / (1.4 * h));
 
     draw_header(dc, layout);
+    draw_shading(dc, layout);
     draw_frame(dc, layout);
     draw_zero_line(dc, layout);
     draw_grid(dc, layout);
     draw_axis_labels(dc, layout);
     draw_legend(dc, layout);
-    if (compared_run.table) {
+    if (compared_run.table || kept_run_count > 0) {
         draw_compared_legend(dc, layout);
         draw_compared_curves(dc, layout);
     }
@@ -72,8 +80,9 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     if (log_y_axis && log_decades(chart_scale.ymin, chart_scale.ymax, &decades)) {
         draw_legend_backdrop(dc, layout);
         draw_legend(dc, layout);
-        if (compared_run.table) draw_compared_legend(dc, layout);
+        if (compared_run.table || kept_run_count > 0) draw_compared_legend(dc, layout);
     }
+    if (summary_box.shown) draw_summary_box(dc, layout, legend_row_count());
 
     SelectObject(dc, stock_font);
     DeleteObject(font);

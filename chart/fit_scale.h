@@ -8,6 +8,8 @@
 double round_up_to_1_2_5(double value);
 
 // x from 0 to the run's time span, y from 0 to the largest value the chart
-// draws of the current run (B ten times enlarged), rounded up to 1, 2 or 5
-// times a power of ten. Values that are no finite number are passed over.
+// draws of the current run's shown series (B ten times enlarged), rounded up
+// to 1, 2 or 5 times a power of ten; on the logarithmic axis whole decades
+// from the one at or below the smallest positive shown value to the one at
+// or above the largest. Values that are no finite number are passed over.
 ChartScale fitted_scale();

@@ -3,11 +3,12 @@
 #include <charconv>
 #include <cmath>
 
+#include "chart/shown_series.h"
 #include "dialogs/scenario_file.h"
 
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
-    "                    [--png FILE] [--size WxH]\n"
+    "                    [--summary] [--png FILE] [--size WxH] [--series S,E,I,R,B] [--shade]\n"
     "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
     "                    [--shard K/N] [-o FILE]\n"
     "\n"
@@ -21,7 +22,11 @@ const char kUsage[] =
     "  --scenario FILE  a scenario file's settings and scheme first; a SCHEME and NAME=VALUEs override it\n"
     "  -o FILE        write to FILE (replaced only when complete; a device or FIFO is written in place)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
+    "  --summary      the run's summary instead of its text: a header and one row, the sweep's columns;\n"
+    "                 with --png, the summary box on the chart too\n"
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
+    "  --series SET   the series the chart shows, of S, E, I, R, B (daily infected), e.g. E,I,B\n"
+    "  --shade        the intervention periods shaded on the chart\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
     "Errors: a message on standard error, exit status 2 and no output. Outputs holding numbers that are\n"
@@ -184,6 +189,18 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
         std::string size;
         if (argument == "--csv") {
             options->csv = true;
+        } else if (argument == "--summary") {
+            options->summary = true;
+        } else if (argument == "--shade") {
+            options->shade = true;
+        } else if (argument == "--series") {
+            std::string set;
+            if (!take_value(arguments, &i, &set, error)) return false;
+            if (!read_series_set(set, options->series)) {
+                *error = "malformed --series " + set + ": expected letters of S, E, I, R, B, e.g. E,I,B";
+                return false;
+            }
+            options->series_given = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
         } else if (argument == "--size") {

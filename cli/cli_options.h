@@ -34,6 +34,10 @@ struct CommonOptions {
 struct RunOptions : CommonOptions {
     bool csv = false;
     std::string png;  // empty: no picture
+    bool summary = false;  // the summary's CSV instead of the run's text; the box on the picture
+    bool shade = false;    // intervention periods shaded on the picture
+    bool series_given = false;
+    bool series[5] = {true, true, true, true, true};  // S, E, I, R, B shown on the picture
     int width = 1024;
     int height = 768;
 };

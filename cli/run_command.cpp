@@ -4,8 +4,12 @@
 // leaves no file and nothing on standard output.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "chart/chart.h"
+#include "chart/shading.h"
+#include "chart/shown_series.h"
+#include "chart/summary_box.h"
 #include "chart/view.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
@@ -13,6 +17,7 @@
 #include "model/replace_file.h"
 #include "model/run.h"
 #include "model/run_steps.h"
+#include "model/run_summary.h"
 #include "platform/image_png.h"
 
 namespace {
@@ -20,7 +25,25 @@ namespace {
 struct RunOutput {
     InterventionMode scheme;
     RunText text;
+    bool summary;
 };
+
+// The summary as a sweep writes it: its header and the run's one row. The
+// table is filled too, for the picture.
+bool write_summary(std::FILE* file, InterventionMode scheme) {
+    const RunSummary summary = summarize_run(model_parameters, scheme, nullptr);
+    start_run();
+    step_run(scheme, nullptr, nullptr);
+    std::string text = std::string(kSummaryColumns) + "\n";
+    append_summary(&text, summary, model_parameters.dt);
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+bool write_run_text(std::FILE* file, void* context) {
+    const RunOutput& output = *static_cast<const RunOutput*>(context);
+    if (output.summary) return write_summary(file, output.scheme);
+    return write_run(output.scheme, file, output.text);
+}
 
 void paint_view(HDC dc, int width, int height, void*) { render_view(dc, 0, 0, width, height); }
 
@@ -46,17 +69,32 @@ bool make_text(const RunOptions& options, Outputs* outputs, std::string* error) 
         outputs->text = output_begin(options.output, &reason);
         stream = outputs->text != nullptr ? output_stream(outputs->text) : nullptr;
     }
-    const RunOutput output = {options.scheme, options.csv ? RunText::Csv : RunText::TempDat};
+    RunOutput output = {options.scheme, options.csv ? RunText::Csv : RunText::TempDat, options.summary};
     start_run();
-    if (stream != nullptr && write_run(output.scheme, stream, output.text)) return true;
+    if (stream != nullptr && write_run_text(stream, &output)) return true;
     if (stream != nullptr) reason = "the text could not be written";
     *error = options.output.empty() ? "cannot write the standard output: " + reason
                                     : "cannot write " + options.output + ": " + reason;
     return false;
 }
 
+// What the picture shows beyond the chart: the summary box and the shaded
+// intervention periods, of the run just made.
+void set_picture_extras(const RunOptions& options, std::vector<OnPeriod>* periods) {
+    if (!options.summary && !options.shade) return;
+    const RunSummary summary = summarize_run(model_parameters, options.scheme, periods);
+    if (options.summary) {
+        summary_box.shown = true;
+        summary_box.current = summary;
+        summary_box.current_dt = model_parameters.dt;
+    }
+    if (options.shade) shaded_periods = {true, periods->data(), static_cast<int>(periods->size()), model_parameters.dt};
+}
+
 bool make_picture(const RunOptions& options, Outputs* outputs, std::string* error) {
     init_series_colours();
+    std::vector<OnPeriod> periods;
+    set_picture_extras(options, &periods);
     std::string png, reason;
     if (paint_png(options.width, options.height, paint_view, nullptr, &png, &reason) &&
         (outputs->picture = output_begin(options.png, &reason)) != nullptr &&
@@ -91,6 +129,7 @@ int run_command(const std::vector<std::string>& arguments) {
         !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error))
         return report_failure(error);
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
+    if (options.series_given) std::copy(options.series, options.series + kSeriesCount, series_shown);
 
     model_parameters.mode = options.scheme;
     Outputs outputs;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cli/sweep_grid.h"
-#include "cli/sweep_summary.h"
+#include "model/run_summary.h"
 #include "dialogs/dialog_fields.h"
 #include "model/run.h"
 #include "model/run_lanes.h"

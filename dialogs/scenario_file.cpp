@@ -1,10 +1,12 @@
 #include "dialogs/scenario_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "chart/shown_series.h"
 #include "dialogs/settings_by_name.h"
 #include "model/message_text.h"
 #include "model/replace_file.h"
@@ -15,6 +17,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
+constexpr std::string_view kSeriesName = "series";  // the series the chart shows
 
 struct SchemeName {
     std::string_view name;
@@ -59,6 +62,8 @@ struct Scenario {
     bool has_scheme = false;
     int scheme_line = 0;
     InterventionMode scheme = NoIntervention;
+    bool has_series = false;
+    bool series[kSeriesCount] = {};
 };
 
 bool read_scheme(std::string_view value, int number, Scenario* scenario, std::string* error) {
@@ -99,6 +104,12 @@ bool read_line(std::string_view line, int number, Scenario* scenario, std::strin
         return false;
     }
     if (name == kSchemeName) return read_scheme(value, number, scenario, error);
+    if (name == kSeriesName) {
+        scenario->has_series = read_series_set(value, scenario->series);
+        if (!scenario->has_series)
+            *error = at_line(number, "series " + quoted(value) + " is no set of S, E, I, R, B such as E,I,B");
+        return scenario->has_series;
+    }
     const NamedSetting setting = {name, value};
     if (!check_named_setting(setting, error)) {
         *error = at_line(number, *error);
@@ -199,6 +210,8 @@ std::string scenario_text(InterventionMode scheme) {
         setting_value(name, &value);
         text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
+    // Only a chart that hides a series says which it shows.
+    if (!every_series_shown()) text += std::string(kSeriesName) + " = " + series_set_text(series_shown) + "\n";
     return text;
 }
 
@@ -214,6 +227,7 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     store_settings(settings);
     show_whole_time_span(scenario);
     if (scenario.has_scheme) *scheme = scenario.scheme;
+    if (scenario.has_series) std::copy(std::begin(scenario.series), std::end(scenario.series), series_shown);
     return true;
 }
 

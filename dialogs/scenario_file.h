@@ -5,6 +5,7 @@
 //   scheme = none | one-time | intermittent
 //   r0 = 2.5
 //   ...
+//   series = E,I,B   (only when the chart hides a series)
 // one `name = value` line per setting under the names the command line
 // uses, values in the shortest form that reads back to the same double.
 #pragma once

@@ -432,6 +432,8 @@ typedef struct tagTRACKMOUSEEVENT {
 #define MAX_PATH 260
 
 #define WM_MOUSEMOVE 0x0200
+#define WM_LBUTTONDOWN 0x0201
+#define MK_LBUTTON 0x0001
 #define WM_MOUSELEAVE 0x02A3
 
 #define TME_LEAVE 0x00000002
@@ -449,7 +451,22 @@ typedef struct tagTRACKMOUSEEVENT {
 #define OFN_PATHMUSTEXIST 0x00000800
 #define OFN_FILEMUSTEXIST 0x00001000
 
+#define PS_DASH 1
 #define PS_DOT 2
+#define PS_DASHDOT 3
+#define PS_DASHDOTDOT 4
+#define PS_USERSTYLE 7
+#define PS_STYLE_MASK 0x0000000F
+#define PS_ENDCAP_FLAT 0x00000200
+#define PS_GEOMETRIC 0x00010000
+#define PS_TYPE_MASK 0x000F0000
+#define BS_SOLID 0
+
+typedef struct tagLOGBRUSH {
+    UINT lbStyle;
+    COLORREF lbColor;
+    ULONG_PTR lbHatch;
+} LOGBRUSH;
 #define SRCCOPY 0x00CC0020
 
 HMENU GetMenu(HWND window);
@@ -459,6 +476,9 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* track);
 BOOL GetSaveFileNameA(OPENFILENAMEA* dialog);
 BOOL GetOpenFileNameA(OPENFILENAMEA* dialog);
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
+HBRUSH CreateSolidBrush(COLORREF colour);
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_count, const DWORD* style_entries);
+BOOL Polyline(HDC dc, const POINT* points, int count);
 COLORREF SetTextColor(HDC dc, COLORREF colour);
 HDC CreateCompatibleDC(HDC dc);
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);

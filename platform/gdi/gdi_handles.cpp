@@ -69,7 +69,7 @@ const StockObjects& stock() {
         slot->brush.colour = RGB(255, 255, 255);
         s.black_pen = gdi_allocate(GdiKind::Pen, &slot);
         slot->stock = true;
-        slot->pen = {PS_SOLID, 0, RGB(0, 0, 0)};
+        slot->pen = {PS_SOLID, 0, RGB(0, 0, 0), 0, {}};
         s.system_font = make_stock_font("System");
         s.device_default_font = make_stock_font("Device Default");
         s.default_bitmap = gdi_allocate(GdiKind::Bitmap, &slot);

@@ -17,10 +17,16 @@ enum class GdiKind : uint8_t { Free = 0, Pen = 1, Font = 2, Brush = 3, Dc = 4, B
 
 struct BitmapSurface;
 
+constexpr int kMostDashes = 16;  // entries of a user style, as the platform allows
+
 struct HPEN__ {
     int style;
     int width;  // logical units; 0 is one device pixel at any scale
     COLORREF colour;
+    // A geometric pen's user style: on and off lengths in logical units, by
+    // turns from an on length; no entries for a solid or cosmetic pen.
+    int dash_count;
+    int dashes[kMostDashes];
 };
 
 constexpr int kFaceNameSize = 32;

@@ -1,6 +1,7 @@
 // Pens, fonts, brushes and the stock objects: creating, selecting, deleting.
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/gdi/call_log.h"
 #include "platform/gdi/dc.h"
@@ -14,15 +15,64 @@ HGDIOBJ GetStockObject(int object) {
 
 HPEN CreatePen(int style, int width, COLORREF colour) {
     uintptr_t handle = 0;
-    if (style == PS_SOLID || style == PS_DOT) {
+    if (style >= PS_SOLID && style <= PS_DASHDOTDOT) {
         GdiSlot* slot = nullptr;
         handle = gdi_allocate(GdiKind::Pen, &slot);
-        slot->pen = {style, std::abs(width), colour & 0x00ffffff};
+        slot->pen.style = style;
+        slot->pen.width = std::abs(width);
+        slot->pen.colour = colour & 0x00ffffff;
     }
     for (CallLog* log : live_call_logs())
         log->add("CreatePen(%d,%d,0x%06x) -> %s", style, width, static_cast<unsigned>(colour),
                  log->label(handle).c_str());
     return handle_cast<HPEN>(handle);
+}
+
+// Geometric pens only: solid, or in a user style of 1 to 16 lengths that
+// are not all zero, with a solid brush.
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_count, const DWORD* style_entries) {
+    const DWORD kind = style & PS_STYLE_MASK;
+    bool valid = (style & PS_TYPE_MASK) == PS_GEOMETRIC && brush && brush->lbStyle == BS_SOLID &&
+                 width <= 0x7fffffff;
+    if (kind == PS_USERSTYLE) {
+        valid = valid && style_entries && style_count >= 1 && style_count <= kMostDashes;
+        DWORD total = 0;
+        for (DWORD i = 0; valid && i < style_count; ++i) {
+            valid = style_entries[i] <= 0xffffff;
+            total += style_entries[i];
+        }
+        valid = valid && total > 0;
+    } else {
+        valid = valid && kind == PS_SOLID && style_count == 0;
+    }
+    uintptr_t handle = 0;
+    if (valid) {
+        GdiSlot* slot = nullptr;
+        handle = gdi_allocate(GdiKind::Pen, &slot);
+        slot->pen.style = kind == PS_USERSTYLE ? PS_USERSTYLE : PS_SOLID;
+        slot->pen.width = static_cast<int>(width);
+        slot->pen.colour = brush->lbColor & 0x00ffffff;
+        slot->pen.dash_count = kind == PS_USERSTYLE ? static_cast<int>(style_count) : 0;
+        for (int i = 0; i < slot->pen.dash_count; ++i) slot->pen.dashes[i] = static_cast<int>(style_entries[i]);
+    }
+    for (CallLog* log : live_call_logs()) {
+        std::string entries;
+        for (DWORD i = 0; style_entries && i < style_count && i < kMostDashes; ++i)
+            entries += (i ? " " : "") + std::to_string(style_entries[i]);
+        log->add("ExtCreatePen(0x%x,%u,0x%06x,%u,[%s]) -> %s", static_cast<unsigned>(style), static_cast<unsigned>(width),
+                 brush ? static_cast<unsigned>(brush->lbColor) : 0u, static_cast<unsigned>(style_count),
+                 entries.c_str(), log->label(handle).c_str());
+    }
+    return handle_cast<HPEN>(handle);
+}
+
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    GdiSlot* slot = nullptr;
+    const uintptr_t handle = gdi_allocate(GdiKind::Brush, &slot);
+    slot->brush.colour = colour & 0x00ffffff;
+    for (CallLog* log : live_call_logs())
+        log->add("CreateSolidBrush(0x%06x) -> %s", static_cast<unsigned>(colour), log->label(handle).c_str());
+    return handle_cast<HBRUSH>(handle);
 }
 
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,

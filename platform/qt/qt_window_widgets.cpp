@@ -68,10 +68,18 @@ void ClientArea::keyPressEvent(QKeyEvent* event) {
 }
 
 // The pointer in client coordinates, x in the low and y in the high word.
-void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+static LPARAM pointer_lparam(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    const LPARAM lparam = static_cast<LPARAM>(static_cast<WORD>(at.x()) | (static_cast<DWORD>(static_cast<WORD>(at.y())) << 16));
-    qt_post_message(window_, WM_MOUSEMOVE, 0, lparam, event->modifiers());
+    return static_cast<LPARAM>(static_cast<WORD>(at.x()) | (static_cast<DWORD>(static_cast<WORD>(at.y())) << 16));
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+    qt_post_message(window_, WM_MOUSEMOVE, 0, pointer_lparam(event), event->modifiers());
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    qt_post_message(window_, WM_LBUTTONDOWN, MK_LBUTTON, pointer_lparam(event), event->modifiers());
 }
 
 void ClientArea::leaveEvent(QEvent* event) {

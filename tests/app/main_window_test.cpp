@@ -239,7 +239,10 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
         {"Save data &as...", 115}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
         {"&Main parameters", 110}, {"&Intervention", 0}, {"&One-time    ", 111},  {"&Intermittent", 112},
         {"&Main parameters", 110}, {"&Scale", 114},      {"&View", 0},  {"&Compare with previous run", 116},
-        {"&Fit to run", 118},   {"&Logarithmic y axis", 117},
+        {"&Fit to run", 118},   {"&Logarithmic y axis", 117}, {"-", 0},
+        {"Run s&ummary", 121},  {"&Intervention periods", 122}, {"S&eries", 0},
+        {"&Susceptible", 125},  {"&Exposed", 126},       {"&Infectious", 127},    {"&Recovered", 128},
+        {"&Daily infected", 129}, {"-", 0},              {"&Keep this run", 123}, {"Clea&r kept runs", 124},
         {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);

@@ -61,8 +61,21 @@ TEST(ProgramResources, MenuBarAndPopupsAsStored) {
     expect_items(menu->items[1].children, {{"&Calculate", 108, 0}, {"&Main parameters", 110, 0x80}});
     expect_items(menu->items[2].children,
                  {{"&One-time    ", 111, 0}, {"&Intermittent", 112, 0}, {"&Main parameters", 110, 0x80}});
-    expect_items(menu->items[4].children,
-                 {{"&Compare with previous run", 116, 0}, {"&Fit to run", 118, 0}, {"&Logarithmic y axis", 117, 0x80}});
+    expect_items(menu->items[4].children, {{"&Compare with previous run", 116, 0},
+                                           {"&Fit to run", 118, 0},
+                                           {"&Logarithmic y axis", 117, 0},
+                                           {"", 0, 0},
+                                           {"Run s&ummary", 121, 0},
+                                           {"&Intervention periods", 122, 0},
+                                           {"S&eries", 0, 0x10},
+                                           {"", 0, 0},
+                                           {"&Keep this run", 123, 0},
+                                           {"Clea&r kept runs", 124, 0x80}});
+    expect_items(menu->items[4].children[6].children, {{"&Susceptible", 125, 0},
+                                                       {"&Exposed", 126, 0},
+                                                       {"&Infectious", 127, 0},
+                                                       {"&Recovered", 128, 0},
+                                                       {"&Daily infected", 129, 0x80}});
     for (size_t i : {3, 5}) EXPECT_TRUE(menu->items[i].children.empty());
 }
 
@@ -79,6 +92,7 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
                                        {0x4F, 111, 0x09}, {0x49, 112, 0x09}, {0x53, 114, 0x09},
                                        {0x45, 115, 0x09}, {0x4B, 116, 0x09}, {0x4F, 119, 0x0D},
                                        {0x53, 120, 0x0D}, {0x46, 118, 0x09}, {0x47, 117, 0x09},
+                                       {0x55, 121, 0x09}, {0x48, 122, 0x09}, {0x4B, 123, 0x0D},
                                        {0x70, 107, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

@@ -6,7 +6,9 @@
 # shows; Ctrl+N runs the model; Ctrl+M opens "Cng_Para0", where a new R_0 and
 # Enter rerun it; Ctrl+O, Ctrl+I and Ctrl+S open the other three dialogs,
 # which Escape closes (the first two still rerun, with their scheme); Ctrl+E
-# saves the run under a typed name, which must hold temp.dat's bytes; Ctrl+X
+# saves the run under a typed name, which must hold temp.dat's bytes; a
+# scenario opens; Ctrl+U and Ctrl+H show the run summary and shade the
+# intervention periods, and turn them off again; Ctrl+X
 # ends the program with status 0 and temp.dat gone. The Linux build is driven
 # the same way first, and every temp.dat the Windows build writes must equal
 # the Linux build's at the same step line for line, each line ending in CR LF.
@@ -170,6 +172,19 @@ drive() {
     done
 
     run_step "$build" scenario "opening a scenario made no run" open_scenario "$build" "$main"
+
+    # The run summary and the shaded intervention periods, on and off again;
+    # neither makes a run.
+    grab_settled "$main" "$work/$build-plain.ppm" || fail "$build: the scenario's chart never settled"
+    press "$main" ctrl+u
+    grab_changed "$main" "$work/$build-summary.ppm" "$work/$build-plain.ppm" ||
+        fail "$build: Ctrl+U showed no run summary"
+    keep_screen "$build" summary
+    press "$main" ctrl+h
+    grab_changed "$main" "$work/$build-shaded.ppm" "$work/$build-summary.ppm" ||
+        fail "$build: Ctrl+H shaded no intervention period"
+    keep_screen "$build" shaded
+    press "$main" ctrl+u ctrl+h
 
     press "$main" ctrl+x
     local status="" end=$((SECONDS + wait_limit))

@@ -1,0 +1,59 @@
+// The series a scenario shows: `series = E,I,B` read into the chart's set,
+// written back only when a series is hidden, and refused whole with the
+// rest of a faulty file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "chart/shown_series.h"
+#include "dialogs/scenario_file.h"
+
+namespace {
+
+class ScenarioSeriesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        model_parameters = kDefaultParameters;
+        chart_scale = kDefaultChartScale;
+        show_every_series();
+    }
+    void TearDown() override { show_every_series(); }
+    static std::vector<bool> shown() { return std::vector<bool>(std::begin(series_shown), std::end(series_shown)); }
+};
+
+TEST_F(ScenarioSeriesTest, ReadsTheSetAndWritesItOnlyWhenASeriesIsHidden) {
+    EXPECT_EQ(scenario_text(NoIntervention).find("series"), std::string::npos);
+    InterventionMode scheme = NoIntervention;
+    std::string error;
+    ASSERT_TRUE(apply_scenario_text("r0 = 3\nseries =  b, E ,i\n", &scheme, &error)) << error;
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false, true}));
+    const std::string text = scenario_text(NoIntervention);
+    EXPECT_NE(text.find("\nseries = E,I,B\n"), std::string::npos) << text;
+
+    show_every_series();
+    ASSERT_TRUE(apply_scenario_text(text, &scheme, &error)) << error;
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false, true}));
+}
+
+TEST_F(ScenarioSeriesTest, AFaultySetOrAFaultySettingChangesNoSeries) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"series = E,X\n", "line 1: series 'E,X' is no set of S, E, I, R, B such as E,I,B"},
+        {"series = E,E\n", "line 1: series 'E,E' is no set"},
+        {"series = ,\n", "line 1: series ',' is no set"},
+        {"series = I\nr0 = -1\n", "line 2: r0=-1 is refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        InterventionMode scheme = NoIntervention;
+        std::string error;
+        EXPECT_FALSE(apply_scenario_text(c.text, &scheme, &error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+        EXPECT_EQ(shown(), std::vector<bool>(kSeriesCount, true));
+        EXPECT_EQ(model_parameters.r0, kDefaultParameters.r0);
+    }
+}
+
+}  // namespace
