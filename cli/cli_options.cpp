@@ -242,3 +242,9 @@ std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values) {
     for (const NamedText& value : values) settings.push_back({value.name, value.text});
     return settings;
 }
+
+int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,
+                         std::string* error) {
+    const CommonOption common = read_common_option(arguments, i, options, error);
+    return common == CommonOption::Taken ? 1 : common == CommonOption::Failed ? -1 : 0;
+}

@@ -61,3 +61,9 @@ bool apply_scenario_option(const std::string& scenario, bool scheme_given, Inter
 std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);
 
 extern const char kUsage[];
+
+// -o FILE, --scenario FILE or a scheme's name at arguments[*i], for other
+// commands that take them: 1 when taken (*i past its value), 0 when the
+// argument is none of them, -1 with a message when its value is missing.
+int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,
+                         std::string* error);
