@@ -5,6 +5,7 @@
 #include "chart/chart_parts.h"
 #include "chart/compared_run.h"
 #include "chart/coordinates.h"
+#include "chart/observed_points.h"
 #include "model/parameters.h"
 
 namespace {
@@ -62,6 +63,10 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
         draw_compared_curves(dc, layout);
     }
     draw_curves(dc, layout);
+    if (observed_points.days) {
+        draw_observed_legend(dc, layout);
+        draw_observed_markers(dc, layout);
+    }
 
     SelectObject(dc, stock_font);
     DeleteObject(font);
