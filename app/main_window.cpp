@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/commands.h"
+#include "app/fit_observed_command.h"
 #include "app/fit_to_run.h"
 #include "app/kept_chart.h"
+#include "app/observed_commands.h"
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
@@ -32,6 +34,7 @@ void update_menu(HWND window) {
         CheckMenuItem(menu, scheme.id,
                       MF_BYCOMMAND | (model_parameters.mode == scheme.mode ? MF_CHECKED : MF_UNCHECKED));
     check_view_options(menu);
+    enable_observed_items(menu);
 }
 
 // What the chart draws besides the current run, the menu and a repaint of
@@ -40,6 +43,7 @@ void show_changed_view(HWND window) {
     compared_run = {};
     if (compare_runs && previous_run.made)
         compared_run = {&previous_table, previous_run.settings.step_count, previous_run.settings.dt};
+    show_observed_points();
     update_menu(window);
     discard_kept_chart();
     InvalidateRect(window, nullptr, TRUE);
@@ -61,6 +65,17 @@ void run_and_repaint(HWND window, InterventionMode mode) {
 void open_scenario_and_run(HWND window) {
     InterventionMode scheme;
     if (open_scenario(window, &scheme)) run_and_repaint(window, scheme);
+}
+
+InterventionMode current_scheme() { return model_parameters.mode < 0 ? NoIntervention : model_parameters.mode; }
+
+// Fitted values take effect as typed ones would: with a new run, then the
+// fit's report over it.
+void fit_observed_and_run(HWND window) {
+    std::string report;
+    if (!fit_to_observed_data(window, current_scheme(), &report)) return;
+    run_and_repaint(window, current_scheme());
+    if (!report.empty()) MessageBoxA(window, report.c_str(), "Fitted values", MB_ICONINFORMATION);
 }
 
 // The chart comes from its kept picture with the readout over it; the title
@@ -108,6 +123,11 @@ void dispatch_command(HWND window, unsigned id) {
         case IDM_SAVE_DATA: save_data_as(window); break;
         case IDM_OPEN_SCENARIO: open_scenario_and_run(window); break;
         case IDM_SAVE_SCENARIO: save_scenario_as(window); break;
+        case IDM_OPEN_OBSERVED:
+            open_observed_data(window);
+            show_changed_view(window);
+            break;
+        case IDM_FIT_OBSERVED: fit_observed_and_run(window); break;
         case IDM_FIT_TO_RUN:
             fit_chart_to_run();
             show_changed_view(window);

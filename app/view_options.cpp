@@ -1,6 +1,7 @@
 #include "app/view_options.h"
 
 #include "app/commands.h"
+#include "app/observed_commands.h"
 #include "chart/log_axis.h"
 
 bool compare_runs = false;
@@ -16,6 +17,7 @@ struct ViewOption {
 const ViewOption kViewOptions[] = {
     {IDM_COMPARE, &compare_runs},
     {IDM_LOG_AXIS, &log_y_axis},
+    {IDM_SHOW_OBSERVED, &show_observed},
 };
 
 bool* option_of(unsigned id) {

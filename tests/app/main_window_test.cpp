@@ -236,10 +236,11 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
     const std::vector<std::pair<QString, int>> expected = {
         {"&File", 0},           {"&Print", 104},         {"p&Rinter setup", 105}, {"-", 0},
         {"&Open scenario...", 119}, {"&Save scenario as...", 120},
-        {"Save data &as...", 115}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
+        {"Save data &as...", 115}, {"Open observe&d data...", 140}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
         {"&Main parameters", 110}, {"&Intervention", 0}, {"&One-time    ", 111},  {"&Intermittent", 112},
         {"&Main parameters", 110}, {"&Scale", 114},      {"&View", 0},  {"&Compare with previous run", 116},
-        {"&Fit to run", 118},   {"&Logarithmic y axis", 117},
+        {"&Fit to run", 118},   {"&Logarithmic y axis", 117}, {"&Observed data", 141},
+        {"Fi&t to observed data...", 142},
         {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);

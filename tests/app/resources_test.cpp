@@ -57,12 +57,17 @@ TEST(ProgramResources, MenuBarAndPopupsAsStored) {
                                            {"&Open scenario...", 119, 0},
                                            {"&Save scenario as...", 120, 0},
                                            {"Save data &as...", 115, 0},
+                                           {"Open observe&d data...", 140, 0},
                                            {"e&Xit", 106, 0x80}});
     expect_items(menu->items[1].children, {{"&Calculate", 108, 0}, {"&Main parameters", 110, 0x80}});
     expect_items(menu->items[2].children,
                  {{"&One-time    ", 111, 0}, {"&Intermittent", 112, 0}, {"&Main parameters", 110, 0x80}});
     expect_items(menu->items[4].children,
-                 {{"&Compare with previous run", 116, 0}, {"&Fit to run", 118, 0}, {"&Logarithmic y axis", 117, 0x80}});
+                 {{"&Compare with previous run", 116, 0},
+                  {"&Fit to run", 118, 0},
+                  {"&Logarithmic y axis", 117, 0},
+                  {"&Observed data", 141, 0},
+                  {"Fi&t to observed data...", 142, 0x80}});
     for (size_t i : {3, 5}) EXPECT_TRUE(menu->items[i].children.empty());
 }
 
@@ -79,7 +84,7 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
                                        {0x4F, 111, 0x09}, {0x49, 112, 0x09}, {0x53, 114, 0x09},
                                        {0x45, 115, 0x09}, {0x4B, 116, 0x09}, {0x4F, 119, 0x0D},
                                        {0x53, 120, 0x0D}, {0x46, 118, 0x09}, {0x47, 117, 0x09},
-                                       {0x70, 107, 0x81}};
+                                       {0x44, 140, 0x09}, {0x54, 142, 0x09}, {0x70, 107, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
