@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/kept_chart.h"
+#include "app/observed_readout.h"
 #include "app/run_history.h"
 #include "chart/chart.h"
 #include "model/run.h"
@@ -136,7 +137,13 @@ void draw_readout(HDC dc, const RECT& client) {
     HGDIOBJ old_font = SelectObject(dc, font);
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
-    const std::vector<std::string> lines = readout_lines(readout.row);
+    std::vector<std::string> lines = readout_lines(readout.row);
+    std::vector<COLORREF> colours = {RGB(0, 0, 0)};
+    for (size_t i = 1; i < lines.size(); ++i) colours.push_back(series_styles[i - 1].colour);
+    for (const ObservedReadoutLine& line : observed_readout_lines(readout.row, current_run.settings.dt)) {
+        lines.push_back(line.text);
+        colours.push_back(series_styles[line.series].colour);
+    }
     size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, line.size());
     const int width = static_cast<int>(longest) * metrics.tmAveCharWidth + 2 * kBoxPadding;
@@ -144,10 +151,10 @@ void draw_readout(HDC dc, const RECT& client) {
     const RECT box = place_box(x, width, height, client);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     draw_border(dc, box);
-    // The day in black, then the series in their chart colours.
+    // The day in black, then the series and the observations in their chart colours.
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) SetTextColor(dc, series_styles[i - 1].colour);
+        if (i > 0) SetTextColor(dc, colours[i]);
         TextOutA(dc, box.left + kBoxPadding, box.top + kBoxPadding + static_cast<int>(i) * metrics.tmHeight,
                  lines[i].c_str(), static_cast<int>(lines[i].size()));
     }

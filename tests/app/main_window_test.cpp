@@ -14,6 +14,7 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/observed_commands.h"
 #include "app/shell_state.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_message.h"
@@ -210,7 +211,11 @@ TEST_F(MainWindowTest, F1AndTheHelpItemShowTheSameMessage) {
 }
 
 TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
-    command(IDM_CALCULATE);  // after a run no item is greyed
+    ObservedData observed;
+    observed.days = {0};
+    observed.series[kObservedDaily] = {true, {1}};
+    use_observed_data(observed);
+    command(IDM_CALCULATE);  // after a run, with observed data, no item is greyed
     QMenuBar* bar = qt_window_record(window)->frame->menuBar();
     std::vector<std::pair<QString, int>> seen;
     std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
