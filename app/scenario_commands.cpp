@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/file_dialog.h"
+#include "app/observed_commands.h"
 #include "dialogs/scenario_file.h"
+#include "dialogs/settings_by_name.h"
 
 namespace {
 
@@ -21,8 +23,16 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     prepare_file_dialog(&dialog, main_window, "", "Open scenario", kFilter, "scenario", OFN_FILEMUSTEXIST);
     if (!GetOpenFileNameA(&dialog.record)) return false;
     *scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
-    std::string error;
-    if (apply_scenario_file(dialog.path, scheme, &error)) return true;
+    // The observed data a scenario names come with it, or nothing does.
+    const Settings before = current_settings();
+    std::string error, observed;
+    ObservedData data;
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed) &&
+        (observed.empty() || read_observed_file(observed, &data, &error))) {
+        if (!observed.empty()) use_observed_data(std::move(data));
+        return true;
+    }
+    store_settings(before);
     report(main_window, "The scenario was not opened:", error);
     return false;
 }
@@ -34,5 +44,6 @@ void save_scenario_as(HWND main_window) {
     if (!GetSaveFileNameA(&dialog.record)) return;
     const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
     std::string error;
-    if (!write_scenario_file(dialog.path, scheme, &error)) report(main_window, "The scenario was not saved:", error);
+    const std::string observed = has_observed_data() ? window_observed.path : "";
+    if (!write_scenario_file(dialog.path, scheme, &error, observed)) report(main_window, "The scenario was not saved:", error);
 }

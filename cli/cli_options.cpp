@@ -7,7 +7,7 @@
 
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
-    "                    [--png FILE] [--size WxH]\n"
+    "                    [--png FILE] [--size WxH] [--observed FILE]\n"
     "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
     "                    [--shard K/N] [-o FILE]\n"
     "\n"
@@ -22,6 +22,7 @@ const char kUsage[] =
     "  -o FILE        write to FILE (replaced only when complete)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
+    "  --observed FILE  observed data drawn on the --png chart (a scenario's `observed =` otherwise)\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
     "Errors: a message on standard error and exit status 2.\n";
@@ -159,6 +160,8 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
             options->csv = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
+        } else if (argument == "--observed") {
+            if (!take_value(arguments, &i, &options->observed, error)) return false;
         } else if (argument == "--size") {
             if (!take_value(arguments, &i, &size, error)) return false;
             if (!read_size(size, options)) {
@@ -229,10 +232,12 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 }
 
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error) {
+                           std::string* error, std::string* observed) {
     if (scenario.empty()) return true;
     InterventionMode file_scheme = *scheme;
-    if (!apply_scenario_file(scenario, &file_scheme, error)) return false;
+    std::string named;
+    if (!apply_scenario_file(scenario, &file_scheme, error, &named)) return false;
+    if (observed && !named.empty()) *observed = named;
     if (!scheme_given) *scheme = file_scheme;
     return true;
 }

@@ -34,6 +34,7 @@ struct CommonOptions {
 struct RunOptions : CommonOptions {
     bool csv = false;
     std::string png;  // empty: no picture
+    std::string observed;  // --observed FILE: drawn on the picture
     int width = 1024;
     int height = 768;
 };
@@ -54,8 +55,9 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 
 // Applies --scenario FILE, if given, to the program's settings; its scheme
 // counts unless the command line names one. False with the file's message.
+// *observed, when given, becomes the observed file the scenario names, if any.
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error);
+                           std::string* error, std::string* observed = nullptr);
 
 // The values as the settings take them.
 std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);

@@ -17,7 +17,8 @@ const char kFitUsage[] =
     "\n"
     "A fit finds the values of the named settings, each within LOW..HIGH (default: a sensible range), that\n"
     "bring the run closest to the observed data (least squares), and prints CSV: name,value,std_error,\n"
-    "low_95,high_95 per setting, then '# rmse=R runs=N'. -o writes a scenario of every setting after the fit.\n"
+    "low_95,high_95 per setting, then '# rmse=R runs=N'. -o writes a scenario of every setting after the fit,\n"
+    "naming the observed file.\n"
     "Fitted NAMEs: r0 latent infectious E I, and the scheme's redct1..5 start1..5 stop1..5 or reduction on off.\n";
 
 namespace {
@@ -96,7 +97,7 @@ int fit_command(const std::vector<std::string>& arguments) {
     if (!options.output.empty()) {
         std::vector<std::string> storage;
         if (!apply_named_settings(fitted_setting_texts(result, &storage), &error) ||
-            !write_scenario_file(options.output, options.scheme, &error))
+            !write_scenario_file(options.output, options.scheme, &error, options.observed))
             return report_failure(error);
     }
     const std::string csv = fit_csv(result);

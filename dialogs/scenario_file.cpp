@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "dialogs/settings_by_name.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kBlanks = " \t\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
+constexpr std::string_view kObservedName = "observed";
 
 struct SchemeName {
     std::string_view name;
@@ -35,6 +37,7 @@ struct Scenario {
     std::vector<int> lines;
     bool has_scheme = false;
     InterventionMode scheme = NoIntervention;
+    std::string_view observed;  // the observed data's file, as written
 };
 
 bool read_scheme(std::string_view value, int number, Scenario* scenario, std::string* error) {
@@ -60,6 +63,10 @@ bool read_line(std::string_view line, int number, Scenario* scenario, std::strin
         return false;
     }
     if (name == kSchemeName) return read_scheme(value, number, scenario, error);
+    if (name == kObservedName) {
+        scenario->observed = value;
+        return true;
+    }
     scenario->settings.push_back({name, value});
     scenario->lines.push_back(number);
     return true;
@@ -121,9 +128,20 @@ bool write_text(std::FILE* file, void* context) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
+// Within the scenario's folder, relative to it; elsewhere, in full.
+std::string observed_as_written(const std::string& scenario, const std::string& observed) {
+    std::error_code failed;
+    const std::filesystem::path file = std::filesystem::absolute(observed, failed).lexically_normal();
+    const std::filesystem::path folder = std::filesystem::absolute(scenario, failed).lexically_normal().parent_path();
+    if (failed) return observed;
+    const std::filesystem::path relative = file.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == "..") return file.generic_string();
+    return relative.generic_string();
+}
+
 }  // namespace
 
-std::string scenario_text(InterventionMode scheme) {
+std::string scenario_text(InterventionMode scheme, const std::string& observed) {
     std::string text = "# Quorvane scenario: the scheme and every setting of the four dialogs\n";
     text += "scheme = " + std::string(scheme_name(scheme)) + "\n";
     for (std::string_view name : setting_names()) {
@@ -131,10 +149,11 @@ std::string scenario_text(InterventionMode scheme) {
         setting_value(name, &value);
         text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
+    if (!observed.empty()) text += std::string(kObservedName) + " = " + observed + "\n";
     return text;
 }
 
-bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error) {
+bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed) {
     Scenario scenario;
     if (!read_scenario(text, &scenario, error)) return false;
     if (!apply_named_settings(scenario.settings, error)) {
@@ -144,22 +163,29 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
         return false;
     }
     if (scenario.has_scheme) *scheme = scenario.scheme;
+    if (observed) *observed = std::string(scenario.observed);
     return true;
 }
 
-bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error) {
+bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
+                         std::string* observed) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
         *error = path + ": " + reason;
         return false;
     }
-    if (apply_scenario_text(text, scheme, error)) return true;
+    if (apply_scenario_text(text, scheme, error, observed)) {
+        if (observed && !observed->empty() && std::filesystem::path(*observed).is_relative())
+            *observed = (std::filesystem::path(path).parent_path() / *observed).string();
+        return true;
+    }
     *error = path + ", " + *error;
     return false;
 }
 
-bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error) {
-    std::string text = scenario_text(scheme);
+bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error,
+                         const std::string& observed) {
+    std::string text = scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed));
     std::string reason;
     if (replace_file(path, write_text, &text, &reason)) return true;
     *error = path + ": " + reason;

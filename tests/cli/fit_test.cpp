@@ -56,7 +56,31 @@ TEST_F(FitCommand, PrintsTheCsvAndWritesAScenarioOfTheFittedRun) {
         run_quorvane(directory(), {"r0=" + r0[1], "infectious=" + infectious[1], "latent=3"});
     EXPECT_EQ(from_scenario.status, 0) << from_scenario.err;
     EXPECT_EQ(from_scenario.out, typed.out);
-    EXPECT_NE(file_content(directory() + "/fitted.scenario").find("r0 = " + r0[1] + "\n"), std::string::npos);
+    const std::string scenario = file_content(directory() + "/fitted.scenario");
+    EXPECT_NE(scenario.find("r0 = " + r0[1] + "\n"), std::string::npos);
+    EXPECT_NE(scenario.find("observed = cases.csv\n"), std::string::npos);
+}
+
+// The picture shows the crosses of --observed, or of the data a scenario
+// names; faulty data refuse the picture.
+TEST_F(FitCommand, PngDrawsTheObservedData) {
+    std::ofstream(directory() + "/named.scenario") << "r0 = 2.2\nobserved = cases.csv\n";
+    std::ofstream(directory() + "/bad.csv") << "day,daily\n0,1\n0,2\n";
+    ASSERT_EQ(run_quorvane(directory(), {"r0=2.2", "--png", "plain.png", "-o", "run.txt"}).status, 0);
+    ASSERT_EQ(run_quorvane(directory(), {"r0=2.2", "--png", "marked.png", "--observed", "cases.csv", "-o", "run.txt"}).status, 0);
+    ASSERT_EQ(run_quorvane(directory(), {"--scenario", "named.scenario", "--png", "named.png", "-o", "run.txt"}).status, 0);
+    const std::string plain = file_content(directory() + "/plain.png");
+    const std::string marked = file_content(directory() + "/marked.png");
+    EXPECT_NE(plain, marked);
+    EXPECT_EQ(marked, file_content(directory() + "/named.png"));
+
+    const ProgramResult bad = run_quorvane(directory(), {"--png", "bad.png", "--observed", "bad.csv"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err, "quorvane-run: bad.csv, line 3: day 0 was given before, on line 2\n");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(directory() + "/bad.png")));
+    const ProgramResult alone = run_quorvane(directory(), {"--observed", "cases.csv"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_EQ(alone.out, "");
 }
 
 TEST_F(FitCommand, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
