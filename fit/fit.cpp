@@ -48,6 +48,7 @@ struct Problem {
     std::string error;
     Vector best;  // the values of the least sum of squares so far
     double best_sum = kInfinity;
+    bool searching = true;  // false once the values are chosen: trials only describe them
 };
 
 // Applies the values as typed and runs; false when the dialogs refuse them.
@@ -64,7 +65,7 @@ bool trial(Problem& problem, const Vector& values, Settings* settings, Vector* r
     run_residuals(*settings, problem.scheme, problem.observed, &problem.run, residuals->data());
     ++problem.runs;
     const double sum = residuals->squaredNorm();
-    if (sum < problem.best_sum) {
+    if (problem.searching && sum < problem.best_sum) {
         problem.best_sum = sum;
         problem.best = values;
     }
@@ -367,6 +368,13 @@ bool fit_observed(const Settings& start, InterventionMode scheme, const std::vec
         setting_value(start, fitted[j].name, &value);
         values[j] = std::isfinite(value) ? std::clamp(value, fitted[j].low, fitted[j].high) : fitted[j].low;
     }
+    // The start itself is the best so far until a trial beats it, so even
+    // a fit stopped at once has values to offer.
+    Vector first;
+    if (!residuals_at(problem, values, &first)) {
+        *error = problem.error;
+        return false;
+    }
     // Where the first start ends at a bound, a local minimum may have caught
     // it: the middle and the quarters of the ranges are tried as well.
     for (double fraction : {-1.0, 0.5, 0.25, 0.75}) {
@@ -385,7 +393,9 @@ bool fit_observed(const Settings& start, InterventionMode scheme, const std::vec
     fit.stopped = problem.stopped;
     const FitStopTest no_stop = nullptr;
     problem.stop = no_stop;  // the description is made even after a stop
-    if (!describe(problem, problem.best, &fit)) {
+    problem.searching = false;
+    const Vector chosen = problem.best;
+    if (!describe(problem, chosen, &fit)) {
         *error = problem.error;
         return false;
     }

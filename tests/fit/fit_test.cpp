@@ -141,22 +141,34 @@ TEST(Fit, TheFittedSettingsAreTheTypedValues) {
 TEST(Fit, StoppingKeepsTheBestValuesSoFar) {
     const Recovery& recovery = kRecoveries[0];
     const ObservedData data = observe(settings_with(recovery.truth), recovery.scheme, recovery.series, 0, 200);
-    int asked = 0;
-    FitResult result;
-    std::string error;
-    const auto stop_soon = [](void* context) { return ++*static_cast<int*>(context) > 5; };
-    ASSERT_TRUE(fit_observed(current_settings(), recovery.scheme, to_fit(recovery), data, &result, &error, stop_soon,
-                             &asked))
-        << error;
-    EXPECT_TRUE(result.stopped);
-    EXPECT_LT(result.runs, 40);
-    for (const FitSetting& setting : to_fit(recovery)) {
-        double value = 0;
-        EXPECT_TRUE(setting_value(result.settings, setting.name, &value));
-        EXPECT_GE(value, setting.low);
-        EXPECT_LE(value, setting.high);
+    // Asked how many times before saying stop: at once, the start's values.
+    for (int patience : {0, 5}) {
+        struct Stop {
+            int patience, asked = 0;
+        } stop{patience};
+        FitResult result;
+        std::string error;
+        const auto stop_soon = [](void* context) {
+            Stop& stop = *static_cast<Stop*>(context);
+            return ++stop.asked > stop.patience;
+        };
+        ASSERT_TRUE(fit_observed(current_settings(), recovery.scheme, to_fit(recovery), data, &result, &error,
+                                 stop_soon, &stop))
+            << error;
+        EXPECT_TRUE(result.stopped);
+        EXPECT_LT(result.runs, 40);
+        for (const FitSetting& setting : to_fit(recovery)) {
+            double value = 0, start = 0;
+            EXPECT_TRUE(setting_value(result.settings, setting.name, &value));
+            setting_value(current_settings(), setting.name, &start);
+            EXPECT_GE(value, setting.low);
+            EXPECT_LE(value, setting.high);
+            if (patience == 0) {
+                EXPECT_EQ(value, start) << setting.name;
+            }
+        }
+        EXPECT_NE(fit_message(result, to_fit(recovery)).find("Stopped"), std::string::npos);
     }
-    EXPECT_NE(fit_message(result, to_fit(recovery)).find("Stopped"), std::string::npos);
 }
 
 struct Refusal {
