@@ -2,8 +2,9 @@
 // on residuals of the model's own runs.
 //
 // Bounds: each setting p in [low, high] is searched as an unbounded u with
-// p = low + (high - low) (1 + sin u) / 2, so every trial lies within its
-// bounds. Derivatives are central differences taken in p (a step of one
+// p = low + (high - low) (1 + u / sqrt(1 + u^2)) / 2, so every trial lies
+// within its bounds. Only arithmetic and square roots, which IEEE rounds
+// exactly, enter the search, so every build finds the same values. Derivatives are central differences taken in p (a step of one
 // run step for a start or stop, whose effect changes only from step to
 // step), carried to u by dp/du. The covariance at the optimum is
 // s^2 (J^T J)^-1 with J the Jacobian in p and s^2 the residual sum of
@@ -103,6 +104,13 @@ bool jacobian(Problem& problem, const Vector& values, const std::vector<int>& fr
     return true;
 }
 
+// u / sqrt(1 + u^2), from -1 to 1, and its slope (1 + u^2)^(-3/2).
+double squashed(double u) { return u / std::sqrt(1 + u * u); }
+double squashed_slope(double u) {
+    const double root = std::sqrt(1 + u * u);
+    return 1 / (root * root * root);
+}
+
 // The residuals as a function of the free settings' unbounded u, the others
 // held at their values: what Eigen's Levenberg-Marquardt minimizes.
 struct BoundedFunctor {
@@ -117,7 +125,7 @@ struct BoundedFunctor {
         Vector values = held;
         for (std::size_t c = 0; c < free.size(); ++c) {
             const FitSetting& setting = problem.fitted[free[c]];
-            values[free[c]] = std::clamp(setting.low + span(setting) * (1 + std::sin(u[c])) / 2, setting.low,
+            values[free[c]] = std::clamp(setting.low + span(setting) * (1 + squashed(u[c])) / 2, setting.low,
                                          setting.high);
         }
         return values;
@@ -137,14 +145,14 @@ struct BoundedFunctor {
         const long before = problem.runs;
         if (!jacobian(problem, settings_of(u), free, &result)) return -1;
         for (std::size_t c = 0; c < free.size(); ++c)
-            result.col(static_cast<Eigen::Index>(c)) *= span(problem.fitted[free[c]]) / 2 * std::cos(u[c]);
+            result.col(static_cast<Eigen::Index>(c)) *= span(problem.fitted[free[c]]) / 2 * squashed_slope(u[c]);
         return static_cast<int>(problem.runs - before);
     }
 };
 
 double to_unbounded(const FitSetting& setting, double value) {
-    const double fraction = std::clamp(2 * (value - setting.low) / span(setting) - 1, -1.0, 1.0);
-    return std::asin(fraction);
+    const double fraction = std::clamp(2 * (value - setting.low) / span(setting) - 1, -0.999999, 0.999999);
+    return fraction / std::sqrt(1 - fraction * fraction);
 }
 
 // Minimizes over the free settings from `values`; the others stay. False
