@@ -32,9 +32,11 @@ bool open_observed_data(HWND main_window) {
     return true;
 }
 
+// The chart's record points into the data, so it follows them at once.
 void use_observed_data(ObservedData data) {
     window_observed = std::move(data);
     show_observed = true;
+    show_observed_points();
 }
 
 void show_observed_points() {

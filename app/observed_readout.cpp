@@ -11,7 +11,7 @@ std::vector<ObservedReadoutLine> observed_readout_lines(int row, double dt) {
     std::vector<ObservedReadoutLine> lines;
     if (!observed_points.days || !(dt > 0)) return lines;
     for (int k = 0; k < observed_points.count; ++k) {
-        if (std::llround(observed_points.days[k] / dt) != row) continue;
+        if (std::round(observed_points.days[k] / dt) != row) continue;
         for (int s = 0; s < kSeriesCount; ++s) {
             if (!observed_points.values[s] || std::isnan(observed_points.values[s][k])) continue;
             char text[400];
