@@ -23,3 +23,6 @@ constexpr unsigned IDM_KEEP_RUN = 123;           // View: Keep this run
 constexpr unsigned IDM_CLEAR_KEPT_RUNS = 124;    // View: Clear kept runs
 constexpr unsigned IDM_SHOW_SUSCEPTIBLE = 125;   // View / Series: one item per series,
 constexpr unsigned IDM_SHOW_DAILY_INFECTED = 129;  // 125 + the series' number
+constexpr unsigned IDM_OPEN_OBSERVED = 140;  // File: Open observed data...
+constexpr unsigned IDM_SHOW_OBSERVED = 141;  // View: Observed data
+constexpr unsigned IDM_FIT_OBSERVED = 142;   // View: Fit to observed data...

@@ -4,10 +4,12 @@
 
 #include "app/commands.h"
 #include "app/compare_label.h"
+#include "app/fit_observed_command.h"
 #include "app/fit_to_run.h"
 #include "app/kept_chart.h"
 #include "app/kept_runs.h"
 #include "app/legend_click.h"
+#include "app/observed_commands.h"
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
@@ -39,6 +41,7 @@ void update_menu(HWND window) {
         CheckMenuItem(menu, scheme.id,
                       MF_BYCOMMAND | (model_parameters.mode == scheme.mode ? MF_CHECKED : MF_UNCHECKED));
     check_view_options(menu);
+    enable_observed_items(menu);
 }
 
 // The previous run's legend row, kept here for the chart to point at.
@@ -68,6 +71,7 @@ void show_changed_view(HWND window) {
     }
     show_kept_runs();
     show_run_figures();
+    show_observed_points();
     update_menu(window);
     discard_kept_chart();
     InvalidateRect(window, nullptr, TRUE);
@@ -92,6 +96,17 @@ void run_and_repaint(HWND window, InterventionMode mode) {
 void open_scenario_and_run(HWND window) {
     InterventionMode scheme;
     if (open_scenario(window, &scheme)) run_and_repaint(window, scheme);
+}
+
+InterventionMode current_scheme() { return model_parameters.mode < 0 ? NoIntervention : model_parameters.mode; }
+
+// Fitted values take effect as typed ones would: with a new run, then the
+// fit's report over it.
+void fit_observed_and_run(HWND window) {
+    std::string report;
+    if (!fit_to_observed_data(window, current_scheme(), &report)) return;
+    run_and_repaint(window, current_scheme());
+    if (!report.empty()) MessageBoxA(window, report.c_str(), "Fitted values", MB_ICONINFORMATION);
 }
 
 // The chart comes from its kept picture with the readout over it; the title
@@ -139,6 +154,11 @@ void dispatch_command(HWND window, unsigned id) {
         case IDM_SAVE_DATA: save_data_as(window); break;
         case IDM_OPEN_SCENARIO: open_scenario_and_run(window); break;
         case IDM_SAVE_SCENARIO: save_scenario_as(window); break;
+        case IDM_OPEN_OBSERVED:
+            open_observed_data(window);
+            show_changed_view(window);
+            break;
+        case IDM_FIT_OBSERVED: fit_observed_and_run(window); break;
         case IDM_FIT_TO_RUN:
             fit_chart_to_run();
             show_changed_view(window);

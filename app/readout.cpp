@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/kept_chart.h"
+#include "app/observed_readout.h"
 #include "app/run_history.h"
 #include "chart/chart.h"
 #include "chart/compared_run.h"
@@ -202,7 +203,9 @@ void draw_readout(HDC dc, const RECT& client) {
     HGDIOBJ old_font = SelectObject(dc, font);
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
-    const std::vector<ReadoutLine> lines = coloured_lines(readout.row);
+    std::vector<ReadoutLine> lines = coloured_lines(readout.row);
+    for (const ObservedReadoutLine& line : observed_readout_lines(readout.row, current_run.settings.dt))
+        lines.push_back({line.text, series_styles[line.series].colour});
     // As wide as the widest line as the font draws it.
     int widest = 0;
     for (const ReadoutLine& line : lines) {
@@ -215,7 +218,7 @@ void draw_readout(HDC dc, const RECT& client) {
     const RECT box = place_box(x, width, height, client);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     draw_border(dc, box);
-    // The day in black, then the series in their chart colours.
+    // The day in black, then the series and the observations in their chart colours.
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) SetTextColor(dc, lines[i].colour);

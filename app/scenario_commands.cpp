@@ -3,7 +3,9 @@
 #include <string>
 
 #include "app/file_dialog.h"
+#include "app/observed_commands.h"
 #include "dialogs/scenario_file.h"
+#include "dialogs/settings_by_name.h"
 
 namespace {
 
@@ -25,11 +27,17 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     prepare_file_dialog(&dialog, main_window, "", "Open scenario", kFilter, "scenario", OFN_FILEMUSTEXIST);
     if (!GetOpenFileNameA(&dialog.record)) return false;
     *scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
-    std::string error;
-    if (apply_scenario_file(dialog.path, scheme, &error)) {
+    // The observed data a scenario names come with it, or nothing does.
+    const Settings before = current_settings();
+    std::string error, observed;
+    ObservedData data;
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed) &&
+        (observed.empty() || read_observed_file(observed, &data, &error))) {
+        if (!observed.empty()) use_observed_data(std::move(data));
         last_scenario = dialog.path;
         return true;
     }
+    store_settings(before);
     report(main_window, "The scenario was not opened:", error);
     return false;
 }
@@ -45,7 +53,8 @@ void save_scenario_as(HWND main_window) {
         if (!GetSaveFileNameA(&dialog.record)) return;
         const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
         std::string error;
-        if (write_scenario_file(dialog.path, scheme, &error)) {
+        const std::string observed = has_observed_data() ? window_observed.path : "";
+        if (write_scenario_file(dialog.path, scheme, &error, observed)) {
             last_scenario = dialog.path;
             return;
         }

@@ -1,6 +1,7 @@
 #include "app/view_options.h"
 
 #include "app/commands.h"
+#include "app/observed_commands.h"
 #include "chart/log_axis.h"
 #include "chart/shading.h"
 #include "chart/shown_series.h"
@@ -27,6 +28,7 @@ const ViewOption kViewOptions[] = {
     {IDM_SHOW_SUSCEPTIBLE + 2, &series_shown[2], true},
     {IDM_SHOW_SUSCEPTIBLE + 3, &series_shown[3], true},
     {IDM_SHOW_SUSCEPTIBLE + 4, &series_shown[4], true},
+    {IDM_SHOW_OBSERVED, &show_observed, false},
 };
 static_assert(IDM_SHOW_SUSCEPTIBLE + kSeriesCount - 1 == IDM_SHOW_DAILY_INFECTED);
 

@@ -10,6 +10,7 @@
 #include "chart/log_axis.h"
 #include "chart/shading.h"
 #include "chart/summary_box.h"
+#include "chart/observed_points.h"
 #include "model/parameters.h"
 
 namespace {
@@ -72,6 +73,10 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
         draw_compared_curves(dc, layout);
     }
     draw_curves(dc, layout);
+    if (observed_points.days) {
+        draw_observed_legend(dc, layout);
+        draw_observed_markers(dc, layout);
+    }
     // On a logarithmic axis S and R run along the top of the frame, through
     // the legend's corner: there the legend is drawn once more, over the
     // curves, on white. The linear chart's calls stay as they were, and an

@@ -9,6 +9,7 @@
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
     "                    [--summary] [--png FILE] [--size WxH] [--series S,E,I,R,B] [--shade]\n"
+    "                    [--observed FILE]\n"
     "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
     "                    [--shard K/N] [-o FILE]\n"
     "\n"
@@ -27,6 +28,7 @@ const char kUsage[] =
     "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
     "  --series SET   the series the chart shows, of S, E, I, R, B (daily infected), e.g. E,I,B\n"
     "  --shade        the intervention periods shaded on the chart\n"
+    "  --observed FILE  observed data drawn on the --png chart (a scenario's `observed =` otherwise)\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
     "Errors: a message on standard error, exit status 2 and no output. Outputs holding numbers that are\n"
@@ -203,6 +205,8 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
             options->series_given = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
+        } else if (argument == "--observed") {
+            if (!take_value(arguments, &i, &options->observed, error)) return false;
         } else if (argument == "--size") {
             if (!take_value(arguments, &i, &size, error)) return false;
             if (!read_size(size, options)) {
@@ -267,10 +271,12 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 }
 
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error) {
+                           std::string* error, std::string* observed) {
     if (scenario.empty()) return true;
     InterventionMode file_scheme = *scheme;
-    if (!apply_scenario_file(scenario, &file_scheme, error)) return false;
+    std::string named;
+    if (!apply_scenario_file(scenario, &file_scheme, error, &named)) return false;
+    if (observed && !named.empty()) *observed = named;
     if (!scheme_given) *scheme = file_scheme;
     return true;
 }
@@ -279,4 +285,10 @@ std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values) {
     std::vector<NamedSetting> settings;
     for (const NamedText& value : values) settings.push_back({value.name, value.text});
     return settings;
+}
+
+int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,
+                         std::string* error) {
+    const CommonOption common = read_common_option(arguments, i, options, error);
+    return common == CommonOption::Taken ? 1 : common == CommonOption::Failed ? -1 : 0;
 }

@@ -38,6 +38,7 @@ struct RunOptions : CommonOptions {
     bool shade = false;    // intervention periods shaded on the picture
     bool series_given = false;
     bool series[5] = {true, true, true, true, true};  // S, E, I, R, B shown on the picture
+    std::string observed;  // --observed FILE: drawn on the picture
     int width = 1024;
     int height = 768;
 };
@@ -58,10 +59,17 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 
 // Applies --scenario FILE, if given, to the program's settings; its scheme
 // counts unless the command line names one. False with the file's message.
+// *observed, when given, becomes the observed file the scenario names, if any.
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error);
+                           std::string* error, std::string* observed = nullptr);
 
 // The values as the settings take them.
 std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);
 
 extern const char kUsage[];
+
+// -o FILE, --scenario FILE or a scheme's name at arguments[*i], for other
+// commands that take them: 1 when taken (*i past its value), 0 when the
+// argument is none of them, -1 with a message when its value is missing.
+int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,
+                         std::string* error);

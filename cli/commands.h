@@ -1,4 +1,4 @@
-// quorvane-run's two commands; each returns the exit status: 0; 2 after a
+// quorvane-run's commands; each returns the exit status: 0; 2 after a
 // one-line message on standard error; 3 when the outputs were written but
 // hold numbers that are not finite, after a one-line warning.
 #pragma once
@@ -8,6 +8,10 @@
 
 int run_command(const std::vector<std::string>& arguments);
 int sweep_command(const std::vector<std::string>& arguments);
+int fit_command(const std::vector<std::string>& arguments);
+
+// The fit's lines of --help, after the others.
+extern const char kFitUsage[];
 
 // The message of a failed command, as the program prints it; returns 2.
 int report_failure(const std::string& message);

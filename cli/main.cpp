@@ -26,9 +26,12 @@ int main(int argc, char** argv) {
     for (const std::string& argument : arguments) {
         if (argument != "--help" && argument != "-h") continue;
         std::fputs(kUsage, stdout);
+        std::fputs(kFitUsage, stdout);
         return 0;
     }
     if (!arguments.empty() && arguments.front() == "sweep")
         return sweep_command(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
+    if (!arguments.empty() && arguments.front() == "fit")
+        return fit_command(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
     return run_command(arguments);
 }

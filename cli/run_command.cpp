@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/observed_points.h"
 #include "chart/shading.h"
 #include "chart/shown_series.h"
 #include "chart/summary_box.h"
 #include "chart/view.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "fit/observed_data.h"
 #include "model/finite_run.h"
 #include "model/replace_file.h"
 #include "model/run.h"
@@ -46,6 +48,15 @@ bool write_run_text(std::FILE* file, void* context) {
 }
 
 void paint_view(HDC dc, int width, int height, void*) { render_view(dc, 0, 0, width, height); }
+
+// The observed data on the chart, as the window shows them.
+void show_observed(const ObservedData& data) {
+    if (data.days.empty()) return;
+    observed_points.days = data.days.data();
+    observed_points.count = static_cast<int>(data.days.size());
+    for (int s = 0; s < kObservedSeriesCount; ++s)
+        if (data.series[s].present) observed_points.values[s] = data.series[s].values.data();
+}
 
 // The outputs being made; each abandoned unless committed.
 struct Outputs {
@@ -124,12 +135,20 @@ bool commit(OutputFile** file, const std::string& path, std::string* error) {
 
 int run_command(const std::vector<std::string>& arguments) {
     RunOptions options;
-    std::string error;
+    std::string error, named_observed;
     if (!read_run_options(arguments, &options, &error) ||
-        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error))
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, &named_observed))
         return report_failure(error);
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
     if (options.series_given) std::copy(options.series, options.series + kSeriesCount, series_shown);
+    if (!options.observed.empty() && options.png.empty())
+        return report_failure("--observed draws on the chart of --png FILE, which is missing");
+    if (options.observed.empty()) options.observed = named_observed;
+    ObservedData observed;
+    if (!options.png.empty() && !options.observed.empty()) {
+        if (!read_observed_file(options.observed, &observed, &error)) return report_failure(error);
+        show_observed(observed);
+    }
 
     model_parameters.mode = options.scheme;
     Outputs outputs;

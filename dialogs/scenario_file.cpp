@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "chart/shown_series.h"
@@ -18,6 +19,7 @@ constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
 constexpr std::string_view kSeriesName = "series";  // the series the chart shows
+constexpr std::string_view kObservedName = "observed";
 
 struct SchemeName {
     std::string_view name;
@@ -64,6 +66,7 @@ struct Scenario {
     InterventionMode scheme = NoIntervention;
     bool has_series = false;
     bool series[kSeriesCount] = {};
+    std::string_view observed;  // the observed data's file, as written
 };
 
 bool read_scheme(std::string_view value, int number, Scenario* scenario, std::string* error) {
@@ -104,6 +107,10 @@ bool read_line(std::string_view line, int number, Scenario* scenario, std::strin
         return false;
     }
     if (name == kSchemeName) return read_scheme(value, number, scenario, error);
+    if (name == kObservedName) {
+        scenario->observed = value;
+        return true;
+    }
     if (name == kSeriesName) {
         scenario->has_series = read_series_set(value, scenario->series);
         if (!scenario->has_series)
@@ -198,11 +205,20 @@ void show_whole_time_span(const Scenario& scenario) {
     const NamedSetting typed[] = {{"xmin", "0"}, {"xmax", xmax}};
     std::string refused;
     apply_named_settings(typed, &refused);
+// Within the scenario's folder, relative to it; elsewhere, in full.
+std::string observed_as_written(const std::string& scenario, const std::string& observed) {
+    std::error_code failed;
+    const std::filesystem::path file = std::filesystem::absolute(observed, failed).lexically_normal();
+    const std::filesystem::path folder = std::filesystem::absolute(scenario, failed).lexically_normal().parent_path();
+    if (failed) return observed;
+    const std::filesystem::path relative = file.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == "..") return file.generic_string();
+    return relative.generic_string();
 }
 
 }  // namespace
 
-std::string scenario_text(InterventionMode scheme) {
+std::string scenario_text(InterventionMode scheme, const std::string& observed) {
     std::string text = "# Quorvane scenario: the scheme and every setting of the four dialogs\n";
     text += "scheme = " + std::string(scheme_name(scheme)) + "\n";
     for (std::string_view name : setting_names()) {
@@ -212,10 +228,11 @@ std::string scenario_text(InterventionMode scheme) {
     }
     // Only a chart that hides a series says which it shows.
     if (!every_series_shown()) text += std::string(kSeriesName) + " = " + series_set_text(series_shown) + "\n";
+    if (!observed.empty()) text += std::string(kObservedName) + " = " + observed + "\n";
     return text;
 }
 
-bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error) {
+bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed) {
     Scenario scenario;
     if (!read_scenario(text, &scenario, error) || refused_so_far(scenario, error)) return false;
     // The dialogs' rules fit what the file leaves out around what it names;
@@ -228,22 +245,29 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     show_whole_time_span(scenario);
     if (scenario.has_scheme) *scheme = scenario.scheme;
     if (scenario.has_series) std::copy(std::begin(scenario.series), std::end(scenario.series), series_shown);
+    if (observed) *observed = std::string(scenario.observed);
     return true;
 }
 
-bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error) {
+bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
+                         std::string* observed) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
         *error = escaped_text(path) + ": " + reason;
         return false;
     }
-    if (apply_scenario_text(text, scheme, error)) return true;
+    if (apply_scenario_text(text, scheme, error, observed)) {
+        if (observed && !observed->empty() && std::filesystem::path(*observed).is_relative())
+            *observed = (std::filesystem::path(path).parent_path() / *observed).string();
+        return true;
+    }
     *error = escaped_text(path) + (error->rfind("line ", 0) == 0 ? ", " : ": ") + *error;
     return false;
 }
 
-bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error) {
-    std::string text = scenario_text(scheme);
+bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error,
+                         const std::string& observed) {
+    std::string text = scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed));
     std::string reason;
     if (replace_file(path, write_text, &text, &reason)) return true;
     *error = escaped_text(path) + ": " + reason;

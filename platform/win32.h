@@ -485,6 +485,22 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC source, int source_x, int source_y, DWORD rop);
 BOOL LPtoDP(HDC dc, POINT* points, int count);
 
+// ---- The fit dialog's check boxes, a question, and Escape during a fit ------
+
+#define BS_AUTOCHECKBOX 0x0003L
+#define BST_UNCHECKED 0x0000
+#define BST_CHECKED 0x0001
+#define MB_YESNO 0x00000004L
+#define MB_ICONQUESTION 0x00000020L
+#define IDYES 6
+#define IDNO 7
+#define PM_NOREMOVE 0x0000
+#define PM_REMOVE 0x0001
+
+UINT IsDlgButtonChecked(HWND dialog, int id);
+BOOL CheckDlgButton(HWND dialog, int id, UINT check);
+BOOL PeekMessageA(MSG* message, HWND window, UINT filter_min, UINT filter_max, UINT remove);
+
 // The program entry; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);
 

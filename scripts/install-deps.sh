@@ -11,14 +11,14 @@ packages=(
     qt6-base-dev libgl-dev libx11-dev libfontconfig-dev locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xdotool x11-utils imagemagick poppler-utils parallel openbox
-    fonts-dejavu-core
+    fonts-dejavu-core libeigen3-dev
 )
 if [[ "${1:-}" == fuzz ]]; then
     packages+=(clang libclang-rt-dev)
 fi
 if [[ "${1:-}" == windows ]]; then
     packages=(
-        cmake make
+        cmake make libeigen3-dev
         g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         wine wine64 fonts-wine
         xvfb xdotool x11-utils imagemagick

@@ -1,6 +1,7 @@
 // Building a dialog's Qt widgets from its template.
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -38,7 +39,15 @@ QWidget* make_edit(const rc::DialogControl& control, QWidget* parent) {
     return edit;
 }
 
+QWidget* make_check_box(const rc::DialogControl& control, QWidget* parent, DialogWindow* dialog) {
+    auto* box = new QCheckBox(QString::fromLatin1(control.text).remove('&'), parent);
+    int id = control.id;
+    QObject::connect(box, &QCheckBox::clicked, box, [dialog, id] { send_dialog_command(dialog, id); });
+    return box;
+}
+
 QWidget* make_button(const rc::DialogControl& control, QWidget* parent, DialogWindow* dialog) {
+    if ((control.style & kButtonTypeMask) == BS_AUTOCHECKBOX) return make_check_box(control, parent, dialog);
     auto* button = new QPushButton(QString::fromLatin1(control.text), parent);
     // Enter is the dialog's business (see DialogWidget), not Qt's auto-default.
     button->setAutoDefault(false);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -40,4 +41,16 @@ UINT GetDlgItemTextA(HWND dialog, int id, LPSTR text, int max_count) {
     std::memcpy(text, bytes.constData(), static_cast<size_t>(count));
     text[count] = '\0';
     return static_cast<UINT>(count);
+}
+
+UINT IsDlgButtonChecked(HWND dialog, int id) {
+    auto* box = qobject_cast<QCheckBox*>(dialog_item(dialog, id));
+    return box && box->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+BOOL CheckDlgButton(HWND dialog, int id, UINT check) {
+    auto* box = qobject_cast<QCheckBox*>(dialog_item(dialog, id));
+    if (!box) return FALSE;
+    box->setChecked(check == BST_CHECKED);
+    return TRUE;
 }

@@ -115,6 +115,26 @@ BOOL GetMessageA(MSG* message, HWND, UINT, UINT) {
     return message->message == WM_QUIT ? 0 : 1;
 }
 
+// Lets Qt deliver what is waiting without blocking, then looks for the first
+// message in the range (0, 0: any); the quit request stays for GetMessageA.
+BOOL PeekMessageA(MSG* message, HWND, UINT filter_min, UINT filter_max, UINT remove) {
+    if (!message) return FALSE;
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+    auto& messages = queue().messages;
+    const bool any = filter_min == 0 && filter_max == 0;
+    for (auto it = messages.begin(); it != messages.end(); ++it) {
+        const UINT kind = it->message.message;
+        if (!any && (kind < filter_min || kind > filter_max)) continue;
+        *message = it->message;
+        if (remove & PM_REMOVE) {
+            remember(*it);
+            messages.erase(it);
+        }
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void PostQuitMessage(int exit_code) {
     queue().quit_posted = true;
     queue().quit_code = exit_code;

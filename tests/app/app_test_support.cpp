@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/observed_commands.h"
+#include "chart/observed_points.h"
 #include "app/run_history.h"
 #include "app/startup.h"
 #include "app/view_options.h"
@@ -88,6 +90,8 @@ void init_program_state() {
 void reset_program_state() {
     forget_runs();
     reset_view_options();
+    window_observed = {};
+    observed_points = {};
     compared_run = {};
     model_parameters = kDefaultParameters;
     chart_scale = kDefaultChartScale;

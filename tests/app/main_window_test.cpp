@@ -14,6 +14,7 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/observed_commands.h"
 #include "app/shell_state.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_message.h"
@@ -210,7 +211,11 @@ TEST_F(MainWindowTest, F1AndTheHelpItemShowTheSameMessage) {
 }
 
 TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
-    command(IDM_CALCULATE);  // after a run no item is greyed
+    ObservedData observed;
+    observed.days = {0};
+    observed.series[kObservedDaily] = {true, {1}};
+    use_observed_data(observed);
+    command(IDM_CALCULATE);  // after a run, with observed data, no item is greyed
     QMenuBar* bar = qt_window_record(window)->frame->menuBar();
     std::vector<std::pair<QString, int>> seen;
     std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
@@ -236,13 +241,14 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
     const std::vector<std::pair<QString, int>> expected = {
         {"&File", 0},           {"&Print", 104},         {"p&Rinter setup", 105}, {"-", 0},
         {"&Open scenario...", 119}, {"&Save scenario as...", 120},
-        {"Save data &as...", 115}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
+        {"Save data &as...", 115}, {"Open observe&d data...", 140}, {"e&Xit", 106},       {"&No intervention", 0}, {"&Calculate", 108},
         {"&Main parameters", 110}, {"&Intervention", 0}, {"&One-time    ", 111},  {"&Intermittent", 112},
         {"&Main parameters", 110}, {"&Scale", 114},      {"&View", 0},  {"&Compare with previous run", 116},
         {"&Fit to run", 118},   {"&Logarithmic y axis", 117}, {"-", 0},
         {"Run s&ummary", 121},  {"&Intervention periods", 122}, {"S&eries", 0},
         {"&Susceptible", 125},  {"&Exposed", 126},       {"&Infectious", 127},    {"&Recovered", 128},
         {"&Daily infected", 129}, {"-", 0},              {"&Keep this run", 123}, {"Clea&r kept runs", 124},
+        {"-", 0},               {"&Observed data", 141}, {"Fi&t to observed data...", 142},
         {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);

@@ -288,3 +288,35 @@ TEST_F(ScenarioTest, WrittenWithDecimalPointsInADecimalCommaLocale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The observed data's file is kept relative to the scenario's folder when it
+// lies within it, and comes back as a path to open.
+TEST_F(ScenarioTest, NamesTheObservedDataRelativeToItsFolder) {
+    std::filesystem::create_directories(path("data"));
+    const std::string inside = path("data/cases.csv");
+    const std::string outside = (std::filesystem::temp_directory_path() / "elsewhere.csv").lexically_normal().string();
+    std::string error, observed;
+    InterventionMode scheme = NoIntervention;
+    ASSERT_TRUE(write_scenario_file(path("near.scenario"), OneTime, &error, inside)) << error;
+    ASSERT_TRUE(write_scenario_file(path("far.scenario"), OneTime, &error, outside)) << error;
+    std::ifstream near(path("near.scenario")), far(path("far.scenario"));
+    std::stringstream near_text, far_text;
+    near_text << near.rdbuf();
+    far_text << far.rdbuf();
+    EXPECT_NE(near_text.str().find("\nobserved = data/cases.csv\n"), std::string::npos) << near_text.str();
+    EXPECT_NE(far_text.str().find("\nobserved = " + outside + "\n"), std::string::npos) << far_text.str();
+
+    ASSERT_TRUE(apply_scenario_file(path("near.scenario"), &scheme, &error, &observed)) << error;
+    EXPECT_EQ(std::filesystem::path(observed).lexically_normal(), std::filesystem::path(inside));
+    ASSERT_TRUE(apply_scenario_file(path("far.scenario"), &scheme, &error, &observed)) << error;
+    EXPECT_EQ(observed, outside);
+    // Without the line, nothing is named; and the name changes no setting.
+    ASSERT_TRUE(apply_scenario_text("r0 = 3\n", &scheme, &error, &observed)) << error;
+    EXPECT_EQ(observed, "");
+    EXPECT_EQ(scenario_text(OneTime), scenario_text(OneTime, "") );
+    EXPECT_EQ(scenario_text(OneTime, "x.csv"), scenario_text(OneTime) + "observed = x.csv\n");
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "app/observed_commands.h"
+
+#include <string>
+
+#include "app/commands.h"
+#include "app/file_dialog.h"
+#include "chart/observed_points.h"
+
+ObservedData window_observed;
+bool show_observed = false;
+
+namespace {
+
+constexpr char kFilter[] = "Observed data (*.csv;*.txt;*.tsv)\0*.csv;*.txt;*.tsv\0All files (*.*)\0*.*\0";
+
+}  // namespace
+
+bool has_observed_data() { return !window_observed.days.empty(); }
+
+bool open_observed_data(HWND main_window) {
+    FileDialog dialog;
+    prepare_file_dialog(&dialog, main_window, "", "Open observed data", kFilter, "csv", OFN_FILEMUSTEXIST);
+    if (!GetOpenFileNameA(&dialog.record)) return false;
+    ObservedData data;
+    std::string error;
+    if (!read_observed_file(dialog.path, &data, &error)) {
+        const std::string text = "The observed data were not opened:\n" + error;
+        MessageBoxA(main_window, text.c_str(), "Error", MB_ICONERROR);
+        return false;
+    }
+    use_observed_data(std::move(data));
+    return true;
+}
+
+// The chart's record points into the data, so it follows them at once.
+void use_observed_data(ObservedData data) {
+    window_observed = std::move(data);
+    show_observed = true;
+    show_observed_points();
+}
+
+void show_observed_points() {
+    observed_points = {};
+    if (!show_observed || !has_observed_data()) return;
+    observed_points.days = window_observed.days.data();
+    observed_points.count = static_cast<int>(window_observed.days.size());
+    for (int s = 0; s < kObservedSeriesCount; ++s)
+        if (window_observed.series[s].present) observed_points.values[s] = window_observed.series[s].values.data();
+}
+
+void enable_observed_items(HMENU menu) {
+    for (unsigned id : {IDM_SHOW_OBSERVED, IDM_FIT_OBSERVED})
+        EnableMenuItem(menu, id, MF_BYCOMMAND | (has_observed_data() ? MF_ENABLED : MF_GRAYED));
+}
