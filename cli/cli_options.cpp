@@ -7,9 +7,9 @@
 
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
-    "                    [--png FILE] [--size WxH]\n"
+    "                    [--png FILE] [--size WxH] [--fit] [--log]\n"
     "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
-    "                    [--shard K/N] [-o FILE]\n"
+    "                    [--shard K/N] [-o FILE] [--png FILE [--size WxH] [--plot COLUMN,...]]\n"
     "\n"
     "Runs the model as the window does and writes the run's text, byte for byte the window's temp.dat\n"
     "(--csv: the CSV of Save data as), to standard output or FILE. Values are read and checked as the\n"
@@ -21,7 +21,11 @@ const char kUsage[] =
     "  --scenario FILE  a scenario file's settings and scheme first; a SCHEME and NAME=VALUEs override it\n"
     "  -o FILE        write to FILE (replaced only when complete; a device or FIFO is written in place)\n"
     "  --csv          the run as CSV instead of temp.dat's text\n"
-    "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
+    "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768); for a sweep\n"
+    "                 of one or two ranges its parameter plot: lines of the --plot COLUMNs (default\n"
+    "                 peak_I,final_R) against the range, or for two a heat map of the first COLUMN\n"
+    "  --fit          the axes fitted to the run first, as View / Fit to run\n"
+    "  --log          the logarithmic y axis, as View / Logarithmic y axis\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
     "Errors: a message on standard error, exit status 2 and no output. Outputs holding numbers that are\n"
@@ -58,14 +62,14 @@ bool read_number(const std::string& text, double* value) {
     return error == std::errc() && stop == end && begin != end && std::isfinite(*value);
 }
 
-bool read_size(const std::string& text, RunOptions* options) {
+bool read_size(const std::string& text, int* width, int* height) {
     const std::size_t x = text.find('x');
-    long long width = 0, height = 0;
-    if (x == std::string::npos || !read_integer(text.substr(0, x), 1, 16384, &width) ||
-        !read_integer(text.substr(x + 1), 1, 16384, &height))
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !read_integer(text.substr(0, x), 1, 16384, &w) ||
+        !read_integer(text.substr(x + 1), 1, 16384, &h))
         return false;
-    options->width = static_cast<int>(width);
-    options->height = static_cast<int>(height);
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
     return true;
 }
 
@@ -88,6 +92,16 @@ bool take_value(const std::vector<std::string>& arguments, std::size_t* i, std::
     // An empty name would silently mean standard output, or no file at all.
     if (!value->empty()) return true;
     *error = arguments[*i - 1] + " needs a value, not an empty one";
+    return false;
+}
+
+// --size WxH into the two.
+bool take_size(const std::vector<std::string>& arguments, std::size_t* i, int* width, int* height,
+               std::string* error) {
+    std::string size;
+    if (!take_value(arguments, i, &size, error)) return false;
+    if (read_size(size, width, height)) return true;
+    *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
     return false;
 }
 
@@ -181,17 +195,14 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
         if (common == CommonOption::Taken) continue;
         const std::string& argument = arguments[i];
         NamedText value;
-        std::string size;
         if (argument == "--csv") {
             options->csv = true;
+        } else if (argument == "--fit" || argument == "--log") {
+            (argument == "--fit" ? options->fit : options->log) = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
         } else if (argument == "--size") {
-            if (!take_value(arguments, &i, &size, error)) return false;
-            if (!read_size(size, options)) {
-                *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
-                return false;
-            }
+            if (!take_size(arguments, &i, &options->width, &options->height, error)) return false;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             options->values.push_back(value);
         } else {
@@ -217,6 +228,13 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
                 return false;
             }
             options->workers = static_cast<int>(workers);
+        } else if (argument == "--png") {
+            if (!take_value(arguments, &i, &options->png, error)) return false;
+        } else if (argument == "--size") {
+            if (!take_size(arguments, &i, &options->width, &options->height, error)) return false;
+        } else if (argument == "--plot") {
+            if (!take_value(arguments, &i, &option, error)) return false;
+            options->plot.push_back(option);
         } else if (argument == "--shard") {
             if (!take_value(arguments, &i, &option, error)) return false;
             if (!read_shard(option, options)) {

@@ -315,6 +315,7 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 BOOL LineTo(HDC dc, int x, int y);
 HPEN CreatePen(int style, int width, COLORREF colour);
+HBRUSH CreateSolidBrush(COLORREF colour);
 int GetDeviceCaps(HDC dc, int index);
 int StartDocA(HDC dc, const DOCINFOA* document);
 int StartPage(HDC dc);

@@ -25,6 +25,15 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
     return handle_cast<HPEN>(handle);
 }
 
+HBRUSH CreateSolidBrush(COLORREF colour) {
+    GdiSlot* slot = nullptr;
+    const uintptr_t handle = gdi_allocate(GdiKind::Brush, &slot);
+    slot->brush.colour = colour & 0x00ffffff;
+    for (CallLog* log : live_call_logs())
+        log->add("CreateSolidBrush(0x%06x) -> %s", static_cast<unsigned>(colour), log->label(handle).c_str());
+    return handle_cast<HBRUSH>(handle);
+}
+
 HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                   DWORD underline, DWORD strike_out, DWORD char_set, DWORD out_precision,
                   DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCSTR face_name) {
