@@ -136,35 +136,88 @@ std::string legend_name(int outcome) {
     return std::string(style.name) + (style.in_days ? " (days)" : "");
 }
 
-// In the frame's upper right corner on white, drawn over the lines: a sample
-// line with a marker and the name of each outcome.
-void draw_plot_legend(HDC dc, const ChartLayout& layout, const ParameterPlot& plot) {
+// Where the legend goes: its sample lines' left end, its names' left end and
+// its first row's top.
+struct LegendPlace {
+    int line_left, text_left, first_row;
+};
+
+LegendPlace legend_place(const ChartLayout& layout, const ParameterPlot& plot, bool right, bool top) {
     std::size_t longest = 0;
     for (int o : plot.shown) longest = std::max(longest, legend_name(o).size());
-    const int text_left = layout.width - layout.tick - static_cast<int>(longest) * layout.char_width;
-    const int line_right = text_left - layout.label_drop;
-    const int line_left = line_right - (layout.legend_left - layout.legend_right);
-    const int first_row = layout.height - layout.line_height / 2;
+    const int sample = layout.legend_left - layout.legend_right + layout.label_drop;
+    LegendPlace place{};
+    if (right) {
+        place.text_left = layout.width - layout.tick - static_cast<int>(longest) * layout.char_width;
+        place.line_left = place.text_left - sample;
+    } else {
+        place.line_left = 2 * layout.tick;
+        place.text_left = place.line_left + sample;
+    }
     const int rows = static_cast<int>(plot.shown.size());
-    const RECT box{line_left - layout.tick, layout.height - layout.tick, layout.width,
-                   first_row - rows * layout.line_height - layout.tick};
+    place.first_row = top ? layout.height - layout.line_height / 2 : rows * layout.line_height + 2 * layout.tick;
+    return place;
+}
+
+RECT legend_box(const ChartLayout& layout, const ParameterPlot& plot, const LegendPlace& place) {
+    std::size_t longest = 0;
+    for (int o : plot.shown) longest = std::max(longest, legend_name(o).size());
+    const int rows = static_cast<int>(plot.shown.size());
+    const int right = std::min(layout.width, place.text_left + static_cast<int>(longest) * layout.char_width +
+                                                 layout.tick);
+    return RECT{place.line_left - layout.tick, place.first_row + layout.line_height / 2 - layout.tick, right,
+                place.first_row - rows * layout.line_height - layout.tick};
+}
+
+// The corner whose box hides the fewest points: upper right first, then
+// upper left, lower right, lower left.
+LegendPlace legend_corner(const ChartLayout& layout, const LineAxes& axes, const ParameterPlot& plot) {
+    const bool corners[][2] = {{true, true}, {false, true}, {true, false}, {false, false}};
+    LegendPlace best{};
+    long long fewest = -1;
+    for (const auto& corner : corners) {
+        const LegendPlace place = legend_place(layout, plot, corner[0], corner[1]);
+        const RECT box = legend_box(layout, plot, place);
+        long long hidden = 0;
+        for (int o : plot.shown) {
+            const PlotAxis& y_axis = plot_outcome_styles[o].in_days ? axes.days : axes.persons;
+            for (std::size_t i = 0; i < plot.swept[0].values.size(); ++i) {
+                const int x = plot_coordinate(axes.x, plot.swept[0].values[i]);
+                const int y = plot_coordinate(y_axis, plot.outcomes[o][i]);
+                hidden += in_frame(layout, x, y) && x >= box.left && x <= box.right && y <= box.top && y >= box.bottom;
+            }
+        }
+        if (fewest < 0 || hidden < fewest) {
+            fewest = hidden;
+            best = place;
+        }
+    }
+    return best;
+}
+
+// On white over the lines, in the corner where it hides the fewest points:
+// a sample line with a marker and the name of each outcome.
+void draw_plot_legend(HDC dc, const ChartLayout& layout, const LineAxes& axes, const ParameterPlot& plot) {
+    const LegendPlace place = legend_corner(layout, axes, plot);
+    const RECT box = legend_box(layout, plot, place);
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    int y = first_row;
+    const int line_right = place.text_left - layout.label_drop;
+    int y = place.first_row;
     for (int o : plot.shown) {
         const COLORREF colour = plot_outcome_styles[o].colour;
         const int middle = y - layout.line_height / 2;
         HPEN pen = CreatePen(PS_SOLID, 0, colour);
         HGDIOBJ old = SelectObject(dc, pen);
-        MoveToEx(dc, line_left, middle, nullptr);
+        MoveToEx(dc, place.line_left, middle, nullptr);
         LineTo(dc, line_right, middle);
         HBRUSH brush = CreateSolidBrush(colour);
-        draw_marker(dc, layout, brush, (line_left + line_right) / 2, middle);
+        draw_marker(dc, layout, brush, (place.line_left + line_right) / 2, middle);
         DeleteObject(brush);
         SelectObject(dc, old);
         DeleteObject(pen);
         TextBuffer name;
         format_text(name, "%s", legend_name(o).c_str());
-        draw_text(dc, text_left, y, name);
+        draw_text(dc, place.text_left, y, name);
         y -= layout.line_height;
     }
 }
@@ -178,5 +231,5 @@ void draw_plot_lines(HDC dc, const ChartLayout& layout, const ParameterPlot& plo
     draw_grid_rows(dc, layout);
     draw_line_labels(dc, layout, axes, plot.swept[0].name);
     for (int o : plot.shown) draw_outcome(dc, layout, axes, plot, o);
-    draw_plot_legend(dc, layout, plot);
+    draw_plot_legend(dc, layout, axes, plot);
 }
