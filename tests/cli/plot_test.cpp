@@ -16,6 +16,7 @@
 #include "chart/view.h"
 #include "dialog_test_support.h"
 #include "model/run.h"
+#include "platform/gdi/recording_dc.h"
 #include "platform/qt/qt_dc.h"
 #include "program.h"
 
@@ -183,6 +184,53 @@ TEST_F(Pictures, SweepPlotIsDrawnFromTheRowsItWrites) {
             draw_parameter_plot(dc, 0, 0, w, h, *static_cast<const ParameterPlot*>(p));
         }, &plot);
         EXPECT_TRUE(same_picture(directory() + "/plot.png", expected));
+    }
+}
+
+// The smallest of 1, 2 or 5 times a power of ten at or above a value.
+double nice_top(double value) {
+    for (double decade = 1;; decade *= 10)
+        for (double step : {1.0, 2.0, 5.0})
+            if (step * decade >= value) return step * decade;
+}
+
+// The recorder's transcript of the default plot of a real sweep: one chain
+// of segments per outcome, through the CSV's values at the chart's rounding.
+TEST_F(Pictures, SweepPlotLinesRunThroughTheCsvsValues) {
+    const PlotCase& c = kPlots[0];
+    const ProgramResult sweep = run_quorvane(directory(), {"sweep", "r0=1:4:0.25"});
+    ASSERT_EQ(sweep.status, 0);
+    const ParameterPlot plot = plot_from_csv(c, sweep.out);
+    HDC dc = recording_dc_create(2400, 1400, 96);
+    draw_parameter_plot(dc, 0, 0, 2400, 1400, plot);
+    const std::vector<std::string> calls = recording_of(dc)->calls.lines();
+    DeleteDC(dc);
+    std::stringstream lines(sweep.out);
+    std::string line;
+    std::getline(lines, line);
+    std::vector<std::vector<double>> rows;
+    while (std::getline(lines, line)) rows.push_back(row_numbers(line));
+    ASSERT_EQ(rows.size(), 13u);
+    // Both are persons, read on the one left axis.
+    double largest = 0;
+    for (const auto& row : rows) largest = std::max({largest, row[1 + kPeakI], row[1 + kFinalR]});
+    const double top = nice_top(largest);
+    for (int outcome : {kPeakI, kFinalR}) {
+        std::vector<std::string> expected;
+        for (const auto& row : rows) {
+            const int x = static_cast<int>((row[0] - 1) * (2000 / 3.0L) + 0.5L);
+            const int y = static_cast<int>(row[1 + outcome] * static_cast<double>(1000 / static_cast<long double>(top)) + 0.5L);
+            expected.push_back((expected.empty() ? "MoveToEx(" : "LineTo(") + std::to_string(x) + "," +
+                               std::to_string(y) + ")");
+        }
+        char pen[40];
+        std::snprintf(pen, sizeof pen, "CreatePen(0,0,0x%06x)", static_cast<unsigned>(plot_outcome_styles[outcome].colour));
+        auto at = std::find_if(calls.begin(), calls.end(), [&](const std::string& s) { return s.rfind(pen, 0) == 0; });
+        ASSERT_NE(at, calls.end());
+        std::vector<std::string> chain;
+        for (++at; at != calls.end() && at->rfind("CreateSolidBrush(", 0) != 0; ++at)
+            if (at->rfind("MoveToEx(", 0) == 0 || at->rfind("LineTo(", 0) == 0) chain.push_back(*at);
+        EXPECT_EQ(chain, expected) << plot_outcome_styles[outcome].name;
     }
 }
 
