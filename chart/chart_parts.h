@@ -22,6 +22,10 @@ struct ChartLayout {
 };
 
 ChartLayout chart_layout();
+// The chart font (40 logical units, monospace), and the layout with the line
+// height and character width of the font selected into the context.
+HFONT create_chart_font();
+ChartLayout measured_chart_layout(HDC dc);
 // The largest integer strictly below 1.2 x tmHeight, as extended precision
 // gives it.
 int line_height_for(long tm_height);
@@ -31,6 +35,9 @@ void draw_header(HDC dc, const ChartLayout& layout);
 void draw_frame(HDC dc, const ChartLayout& layout);
 void draw_zero_line(HDC dc, const ChartLayout& layout);
 void draw_grid(HDC dc, const ChartLayout& layout);
+// The grid's two halves: the hundred columns, and the fifty linear rows.
+void draw_grid_columns(HDC dc, const ChartLayout& layout);
+void draw_grid_rows(HDC dc, const ChartLayout& layout);
 void draw_axis_labels(HDC dc, const ChartLayout& layout);
 void draw_legend(HDC dc, const ChartLayout& layout);
 // White behind the legend's rows, for a legend drawn over the curves.

@@ -39,6 +39,20 @@ void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double 
     if (integer_coordinate(org_x, &x) && integer_coordinate(org_y, &y)) SetWindowOrgEx(dc, x, y, nullptr);
 }
 
+HFONT create_chart_font() {
+    return CreateFontA(kChartFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);
+}
+
+ChartLayout measured_chart_layout(HDC dc) {
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(dc, &metrics);
+    ChartLayout layout = chart_layout();
+    layout.line_height = line_height_for(metrics.tmHeight);
+    layout.char_width = metrics.tmAveCharWidth;
+    return layout;
+}
+
 void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     update_chart_scales();
 
@@ -48,15 +62,9 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom) {
     set_chart_mapping(dc, left, top, right, bottom, static_cast<double>(2.4 * h), static_cast<double>(1.4 * h),
                       static_cast<double>(0 - 0.2 * h), static_cast<double>(h + 0.2 * h));
 
-    HFONT font = CreateFontA(kChartFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);
+    HFONT font = create_chart_font();
     HGDIOBJ stock_font = SelectObject(dc, font);
-
-    TEXTMETRICA metrics{};
-    GetTextMetricsA(dc, &metrics);
-    ChartLayout layout = chart_layout();
-    layout.line_height = line_height_for(metrics.tmHeight);
-    layout.char_width = metrics.tmAveCharWidth;
+    ChartLayout layout = measured_chart_layout(dc);
     // The isotropic mapping fits the 2.4 H x 1.4 H window into the area.
     layout.device_per_unit = std::min(std::abs(static_cast<double>(right) - left) / (2.4 * h),
                                       std::abs(static_cast<double>(bottom) - top) / (1.4 * h));

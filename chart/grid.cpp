@@ -32,6 +32,15 @@ void draw_zero_line(HDC dc, const ChartLayout& layout) {
 // of ten minor steps: a full line at every division, a tick at both edges
 // for every minor step.
 void draw_grid(HDC dc, const ChartLayout& layout) {
+    draw_grid_columns(dc, layout);
+    if (log_y_axis) {
+        draw_log_grid_rows(dc, layout);
+        return;
+    }
+    draw_grid_rows(dc, layout);
+}
+
+void draw_grid_columns(HDC dc, const ChartLayout& layout) {
     const int w = layout.width, h = layout.height, tick = layout.tick;
     for (int i = 1; i < 100; ++i) {
         const int x = i * w / 100;
@@ -44,10 +53,10 @@ void draw_grid(HDC dc, const ChartLayout& layout) {
             LineTo(dc, x, h - tick);
         }
     }
-    if (log_y_axis) {
-        draw_log_grid_rows(dc, layout);
-        return;
-    }
+}
+
+void draw_grid_rows(HDC dc, const ChartLayout& layout) {
+    const int w = layout.width, h = layout.height, tick = layout.tick;
     for (int j = 1; j < 50; ++j) {
         const int y = j * h / 50;
         MoveToEx(dc, 0, y, nullptr);

@@ -9,9 +9,9 @@
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
     "                    [--summary] [--png FILE] [--size WxH] [--series S,E,I,R,B] [--shade]\n"
-    "                    [--observed FILE]\n"
+    "                    [--observed FILE] [--fit] [--log]\n"
     "       quorvane-run sweep [SCHEME] [--scenario FILE] NAME=FROM:TO:STEP ... [NAME=VALUE ...] [-j N]\n"
-    "                    [--shard K/N] [-o FILE]\n"
+    "                    [--shard K/N] [-o FILE] [--png FILE [--size WxH] [--plot COLUMN,...]]\n"
     "\n"
     "Runs the model as the window does and writes the run's text, byte for byte the window's temp.dat\n"
     "(--csv: the CSV of Save data as), to standard output or FILE. Values are read and checked as the\n"
@@ -25,10 +25,14 @@ const char kUsage[] =
     "  --csv          the run as CSV instead of temp.dat's text\n"
     "  --summary      the run's summary instead of its text: a header and one row, the sweep's columns;\n"
     "                 with --png, the summary box on the chart too\n"
-    "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768)\n"
+    "  --png FILE     the chart as the window shows it, --size WxH pixels (default 1024x768); for a sweep\n"
+    "                 of one or two ranges its parameter plot: lines of the --plot COLUMNs (default\n"
+    "                 peak_I,final_R) against the range, or for two a heat map of the first COLUMN\n"
     "  --series SET   the series the chart shows, of S, E, I, R, B (daily infected), e.g. E,I,B\n"
     "  --shade        the intervention periods shaded on the chart\n"
     "  --observed FILE  observed data drawn on the --png chart (a scenario's `observed =` otherwise)\n"
+    "  --fit          the axes fitted to the run first, as View / Fit to run\n"
+    "  --log          the logarithmic y axis, as View / Logarithmic y axis\n"
     "  -j N           N worker threads (default: the number of cores); the output is the same for every N\n"
     "  --shard K/N    only the K-th of N contiguous slices of the grid; the header only for K = 1\n"
     "Errors: a message on standard error, exit status 2 and no output. Outputs holding numbers that are\n"
@@ -65,14 +69,14 @@ bool read_number(const std::string& text, double* value) {
     return error == std::errc() && stop == end && begin != end && std::isfinite(*value);
 }
 
-bool read_size(const std::string& text, RunOptions* options) {
+bool read_size(const std::string& text, int* width, int* height) {
     const std::size_t x = text.find('x');
-    long long width = 0, height = 0;
-    if (x == std::string::npos || !read_integer(text.substr(0, x), 1, 16384, &width) ||
-        !read_integer(text.substr(x + 1), 1, 16384, &height))
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !read_integer(text.substr(0, x), 1, 16384, &w) ||
+        !read_integer(text.substr(x + 1), 1, 16384, &h))
         return false;
-    options->width = static_cast<int>(width);
-    options->height = static_cast<int>(height);
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
     return true;
 }
 
@@ -95,6 +99,16 @@ bool take_value(const std::vector<std::string>& arguments, std::size_t* i, std::
     // An empty name would silently mean standard output, or no file at all.
     if (!value->empty()) return true;
     *error = arguments[*i - 1] + " needs a value, not an empty one";
+    return false;
+}
+
+// --size WxH into the two.
+bool take_size(const std::vector<std::string>& arguments, std::size_t* i, int* width, int* height,
+               std::string* error) {
+    std::string size;
+    if (!take_value(arguments, i, &size, error)) return false;
+    if (read_size(size, width, height)) return true;
+    *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
     return false;
 }
 
@@ -188,7 +202,6 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
         if (common == CommonOption::Taken) continue;
         const std::string& argument = arguments[i];
         NamedText value;
-        std::string size;
         if (argument == "--csv") {
             options->csv = true;
         } else if (argument == "--summary") {
@@ -203,16 +216,14 @@ bool read_run_options(const std::vector<std::string>& arguments, RunOptions* opt
                 return false;
             }
             options->series_given = true;
+        } else if (argument == "--fit" || argument == "--log") {
+            (argument == "--fit" ? options->fit : options->log) = true;
         } else if (argument == "--png") {
             if (!take_value(arguments, &i, &options->png, error)) return false;
         } else if (argument == "--observed") {
             if (!take_value(arguments, &i, &options->observed, error)) return false;
         } else if (argument == "--size") {
-            if (!take_value(arguments, &i, &size, error)) return false;
-            if (!read_size(size, options)) {
-                *error = "malformed --size " + size + ": expected WxH, each from 1 to 16384";
-                return false;
-            }
+            if (!take_size(arguments, &i, &options->width, &options->height, error)) return false;
         } else if (argument[0] != '-' && split_named(argument, &value)) {
             options->values.push_back(value);
         } else {
@@ -238,6 +249,13 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
                 return false;
             }
             options->workers = static_cast<int>(workers);
+        } else if (argument == "--png") {
+            if (!take_value(arguments, &i, &options->png, error)) return false;
+        } else if (argument == "--size") {
+            if (!take_size(arguments, &i, &options->width, &options->height, error)) return false;
+        } else if (argument == "--plot") {
+            if (!take_value(arguments, &i, &option, error)) return false;
+            options->plot.push_back(option);
         } else if (argument == "--shard") {
             if (!take_value(arguments, &i, &option, error)) return false;
             if (!read_shard(option, options)) {

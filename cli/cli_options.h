@@ -41,6 +41,8 @@ struct RunOptions : CommonOptions {
     std::string observed;  // --observed FILE: drawn on the picture
     int width = 1024;
     int height = 768;
+    bool fit = false;  // --fit: the axes fitted to the run, as View / Fit to run
+    bool log = false;  // --log: the logarithmic y axis
 };
 
 struct SweepOptions : CommonOptions {
@@ -48,6 +50,10 @@ struct SweepOptions : CommonOptions {
     int workers = 0;  // 0: one per core
     long long shard = 1, shards = 1;
     long long scenarios = 1;  // the whole grid's
+    std::string png;  // empty: no parameter plot
+    int width = 1024;
+    int height = 768;
+    std::vector<std::string> plot;  // --plot's column names, as given
 };
 
 constexpr long long kMaxScenarios = 1000000000;

@@ -15,6 +15,7 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "fit/observed_data.h"
+#include "cli/picture_view.h"
 #include "model/finite_run.h"
 #include "model/replace_file.h"
 #include "model/run.h"
@@ -154,6 +155,7 @@ int run_command(const std::vector<std::string>& arguments) {
     Outputs outputs;
     if (!make_text(options, &outputs, &error)) return report_failure(error);
     const int non_finite = first_non_finite_row(model_parameters, result_table);
+    apply_picture_view(options);
     if (!options.png.empty() && !make_picture(options, &outputs, &error)) return report_failure(error);
     if (outputs.text != nullptr && !commit(&outputs.text, options.output, &error)) return report_failure(error);
     if (outputs.picture != nullptr && !commit(&outputs.picture, options.png, &error)) return report_failure(error);

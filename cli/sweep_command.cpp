@@ -4,7 +4,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/plotted_sweep.h"
 #include "cli/sweep.h"
+#include "cli/sweep_plot.h"
 #include "model/replace_file.h"
 #include "platform/console.h"
 
@@ -28,12 +30,13 @@ int sweep_command(const std::vector<std::string>& arguments) {
     std::string error;
     if (!read_sweep_options(arguments, &options, &error) ||
         !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error) ||
-        !check_sweep(options, &error))
+        !check_plot_options(options, &error) || !check_sweep(options, &error))
         return report_failure(error);
     SweepOutput output = {&options, {}, {}};
     // The progress line goes where it is seen and mixes into nothing.
     output.report.show_progress =
         standard_error_is_terminal() && !(options.output.empty() && standard_output_is_standard_error_terminal());
+    if (!options.png.empty()) return plotted_sweep(options, output.report.show_progress);
     // Standard output takes the rows as they come, after every check has
     // passed; a file appears only when complete.
     std::string reason;

@@ -120,3 +120,26 @@ TEST(QtDcMemory, LogicalToDeviceFollowsTheMapping) {
 }
 
 }  // namespace
+
+namespace {
+
+// A solid brush fills its colour, its rectangle's right and bottom edges
+// left out, so cells side by side tile without overlap; deleted, it is gone.
+TEST(QtDcMemory, SolidBrushesFillTheirColourAndTile) {
+    ImageDc window(20, 10);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
+    const RECT left{0, 0, 10, 10}, right{10, 0, 20, 10};
+    EXPECT_EQ(FillRect(window.dc, &left, blue), 1);
+    EXPECT_EQ(FillRect(window.dc, &right, green), 1);
+    // Pixels read as Qt's 0xRRGGBB.
+    EXPECT_EQ(window.pixel(9, 9), 0x0000FFu);
+    EXPECT_EQ(window.pixel(10, 0), 0x008000u);
+    EXPECT_EQ(window.pixel(19, 9), 0x008000u);
+    EXPECT_TRUE(DeleteObject(blue));
+    EXPECT_TRUE(DeleteObject(green));
+    EXPECT_EQ(FillRect(window.dc, &left, blue), 0) << "a deleted brush fills nothing";
+    EXPECT_EQ(window.pixel(0, 0), 0x0000FFu);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "cli/plotted_sweep.h"
+
+#include <cstdio>
+#include <string>
+
+#include "chart/parameter_plot.h"
+#include "cli/commands.h"
+#include "cli/sweep.h"
+#include "cli/sweep_plot.h"
+#include "model/replace_file.h"
+#include "platform/image_png.h"
+
+namespace {
+
+// Files being made; each abandoned unless committed.
+struct Outputs {
+    OutputFile* text = nullptr;
+    OutputFile* picture = nullptr;
+    ~Outputs() {
+        if (text != nullptr) output_abandon(text);
+        if (picture != nullptr) output_abandon(picture);
+    }
+};
+
+// The sweep's whole CSV, through a temporary file so that the rows are
+// written exactly as a sweep without a picture writes them.
+bool sweep_text(const SweepOptions& options, SweepReport* report, std::string* csv, std::string* error) {
+    std::FILE* file = std::tmpfile();
+    if (file == nullptr) {
+        *error = "cannot write a temporary file for the sweep";
+        return false;
+    }
+    std::string reason;
+    bool made = run_sweep(options, file, report, &reason);
+    if (made) {
+        std::rewind(file);
+        char buffer[64 * 1024];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) csv->append(buffer, got);
+        made = std::ferror(file) == 0;
+        if (!made) reason = "it could not be read back";
+    }
+    std::fclose(file);
+    if (!made) *error = report->write_failed || reason.empty() ? "cannot write a temporary file for the sweep: " + reason
+                                                               : reason;
+    return made;
+}
+
+void paint_plot(HDC dc, int width, int height, void* plot) {
+    draw_parameter_plot(dc, 0, 0, width, height, *static_cast<const ParameterPlot*>(plot));
+}
+
+bool begin_output(const std::string& path, const std::string& bytes, OutputFile** file, std::string* error) {
+    std::string reason;
+    *file = output_begin(path, &reason);
+    if (*file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), output_stream(*file)) == bytes.size())
+        return true;
+    if (*file != nullptr) reason = "the text could not be written";
+    *error = "cannot write " + path + ": " + reason;
+    return false;
+}
+
+bool commit(OutputFile** file, const std::string& path, std::string* error) {
+    std::string reason;
+    const bool committed = output_commit(*file, &reason);
+    *file = nullptr;
+    if (!committed) *error = "cannot write " + path + ": " + reason;
+    return committed;
+}
+
+}  // namespace
+
+int plotted_sweep(const SweepOptions& options, bool show_progress) {
+    SweepReport report;
+    report.show_progress = show_progress;
+    std::string csv, error, png, reason;
+    ParameterPlot plot;
+    if (!sweep_text(options, &report, &csv, &error) || !sweep_plot(options, csv, &plot, &error))
+        return report_failure(error);
+    if (!paint_png(options.width, options.height, paint_plot, &plot, &png, &reason))
+        return report_failure("cannot write " + options.png + ": " + reason);
+    Outputs outputs;
+    if (!begin_output(options.png, png, &outputs.picture, &error)) return report_failure(error);
+    if (!options.output.empty() && !begin_output(options.output, csv, &outputs.text, &error))
+        return report_failure(error);
+    if (outputs.text != nullptr && !commit(&outputs.text, options.output, &error)) return report_failure(error);
+    if (!commit(&outputs.picture, options.png, &error)) return report_failure(error);
+    if (options.output.empty() &&
+        (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0))
+        return report_failure("cannot write the standard output");
+    if (report.non_finite == 0) return 0;
+    return report_warning(std::to_string(report.non_finite) + " of " + std::to_string(options.scenarios) +
+                          " scenarios are not finite: their rows hold nan or inf");
+}
