@@ -5,7 +5,7 @@
 #include "app/commands.h"
 #include "app/compare_label.h"
 #include "app/fit_observed_command.h"
-#include "app/fit_to_run.h"
+#include "dialogs/fit_to_run.h"
 #include "app/kept_chart.h"
 #include "app/kept_runs.h"
 #include "app/legend_click.h"

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "cli/sweep_grid.h"
-#include "cli/sweep_summary.h"
 #include "dialogs/dialog_fields.h"
 #include "dialogs/settings_by_name.h"
+#include "model/run_summary.h"
 #include "model/shortest_text.h"
 
 namespace {

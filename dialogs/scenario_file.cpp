@@ -205,6 +205,8 @@ void show_whole_time_span(const Scenario& scenario) {
     const NamedSetting typed[] = {{"xmin", "0"}, {"xmax", xmax}};
     std::string refused;
     apply_named_settings(typed, &refused);
+}
+
 // Within the scenario's folder, relative to it; elsewhere, in full.
 std::string observed_as_written(const std::string& scenario, const std::string& observed) {
     std::error_code failed;

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/commands.h"
-#include "app/fit_to_run.h"
+#include "dialogs/fit_to_run.h"
 #include "app/view_options.h"
 #include "chart/chart.h"
 #include "chart/parameter_plot.h"

@@ -1,6 +1,7 @@
 // Reading observed data: what a user's file may look like, and every fault
 // named by its line with nothing changed.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cmath>
@@ -124,6 +125,13 @@ TEST(ObservedData, FilesAreNamedInMessagesAndAnOversizedOneIsRefused) {
     EXPECT_EQ(error, large + ": it is too large for observed data (over 4 MiB)");
     EXPECT_FALSE(read_observed_file((directory / "none.csv").string(), &data, &error));
     EXPECT_NE(error.find("none.csv: No such file"), std::string::npos) << error;
+    // A FIFO would keep the reader waiting for a writer that never comes.
+    const std::string fifo = (directory / "cases.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(read_observed_file(fifo, &data, &error));
+    EXPECT_EQ(error, fifo + ": it is not a regular file");
+    EXPECT_FALSE(read_observed_file(directory.string(), &data, &error));
+    EXPECT_EQ(error, directory.string() + ": it is a folder, not a file");
     EXPECT_EQ(data.path, good);
     std::filesystem::remove_all(directory);
 }

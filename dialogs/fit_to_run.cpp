@@ -1,4 +1,4 @@
-#include "app/fit_to_run.h"
+#include "dialogs/fit_to_run.h"
 
 #include <string>
 

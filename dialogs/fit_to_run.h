@@ -1,4 +1,5 @@
-// View / Fit to run: the axis ranges that show the whole current run.
+// View / Fit to run (and quorvane-run --fit): the axis ranges that show the
+// whole current run.
 #pragma once
 
 // Sets the chart scale as typing the fitted ranges into the Scale dialog and
