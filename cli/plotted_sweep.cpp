@@ -5,22 +5,13 @@
 
 #include "chart/parameter_plot.h"
 #include "cli/commands.h"
+#include "cli/pending_outputs.h"
 #include "cli/sweep.h"
 #include "cli/sweep_plot.h"
 #include "model/replace_file.h"
 #include "platform/image_png.h"
 
 namespace {
-
-// Files being made; each abandoned unless committed.
-struct Outputs {
-    OutputFile* text = nullptr;
-    OutputFile* picture = nullptr;
-    ~Outputs() {
-        if (text != nullptr) output_abandon(text);
-        if (picture != nullptr) output_abandon(picture);
-    }
-};
 
 // The sweep's whole CSV, through a temporary file so that the rows are
 // written exactly as a sweep without a picture writes them.
@@ -59,14 +50,6 @@ bool begin_output(const std::string& path, const std::string& bytes, OutputFile*
     return false;
 }
 
-bool commit(OutputFile** file, const std::string& path, std::string* error) {
-    std::string reason;
-    const bool committed = output_commit(*file, &reason);
-    *file = nullptr;
-    if (!committed) *error = "cannot write " + path + ": " + reason;
-    return committed;
-}
-
 }  // namespace
 
 int plotted_sweep(const SweepOptions& options, bool show_progress) {
@@ -78,12 +61,12 @@ int plotted_sweep(const SweepOptions& options, bool show_progress) {
         return report_failure(error);
     if (!paint_png(options.width, options.height, paint_plot, &plot, &png, &reason))
         return report_failure("cannot write " + options.png + ": " + reason);
-    Outputs outputs;
+    PendingOutputs outputs;
     if (!begin_output(options.png, png, &outputs.picture, &error)) return report_failure(error);
     if (!options.output.empty() && !begin_output(options.output, csv, &outputs.text, &error))
         return report_failure(error);
-    if (outputs.text != nullptr && !commit(&outputs.text, options.output, &error)) return report_failure(error);
-    if (!commit(&outputs.picture, options.png, &error)) return report_failure(error);
+    if (outputs.text != nullptr && !commit_output(&outputs.text, options.output, &error)) return report_failure(error);
+    if (!commit_output(&outputs.picture, options.png, &error)) return report_failure(error);
     if (options.output.empty() &&
         (std::fwrite(csv.data(), 1, csv.size(), stdout) != csv.size() || std::fflush(stdout) != 0))
         return report_failure("cannot write the standard output");

@@ -14,6 +14,7 @@
 #include "chart/view.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "cli/pending_outputs.h"
 #include "fit/observed_data.h"
 #include "cli/picture_view.h"
 #include "model/finite_run.h"
@@ -59,19 +60,7 @@ void show_observed(const ObservedData& data) {
         if (data.series[s].present) observed_points.values[s] = data.series[s].values.data();
 }
 
-// The outputs being made; each abandoned unless committed.
-struct Outputs {
-    OutputFile* text = nullptr;
-    std::FILE* standard = nullptr;  // the text for standard output, until it is shown
-    OutputFile* picture = nullptr;
-    ~Outputs() {
-        if (text != nullptr) output_abandon(text);
-        if (picture != nullptr) output_abandon(picture);
-        if (standard != nullptr) std::fclose(standard);
-    }
-};
-
-bool make_text(const RunOptions& options, Outputs* outputs, std::string* error) {
+bool make_text(const RunOptions& options, PendingOutputs* outputs, std::string* error) {
     std::string reason;
     std::FILE* stream;
     if (options.output.empty()) {
@@ -103,7 +92,7 @@ void set_picture_extras(const RunOptions& options, std::vector<OnPeriod>* period
     if (options.shade) shaded_periods = {true, periods->data(), static_cast<int>(periods->size()), model_parameters.dt};
 }
 
-bool make_picture(const RunOptions& options, Outputs* outputs, std::string* error) {
+bool make_picture(const RunOptions& options, PendingOutputs* outputs, std::string* error) {
     init_series_colours();
     std::vector<OnPeriod> periods;
     set_picture_extras(options, &periods);
@@ -122,14 +111,6 @@ bool show_standard(std::FILE* text) {
     for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, text)) > 0;)
         if (std::fwrite(buffer, 1, got, stdout) != got) return false;
     return std::fflush(stdout) == 0 && std::ferror(text) == 0;
-}
-
-bool commit(OutputFile** file, const std::string& path, std::string* error) {
-    std::string reason;
-    const bool committed = output_commit(*file, &reason);
-    *file = nullptr;
-    if (!committed) *error = "cannot write " + path + ": " + reason;
-    return committed;
 }
 
 }  // namespace
@@ -152,13 +133,13 @@ int run_command(const std::vector<std::string>& arguments) {
     }
 
     model_parameters.mode = options.scheme;
-    Outputs outputs;
+    PendingOutputs outputs;
     if (!make_text(options, &outputs, &error)) return report_failure(error);
     const int non_finite = first_non_finite_row(model_parameters, result_table);
     apply_picture_view(options);
     if (!options.png.empty() && !make_picture(options, &outputs, &error)) return report_failure(error);
-    if (outputs.text != nullptr && !commit(&outputs.text, options.output, &error)) return report_failure(error);
-    if (outputs.picture != nullptr && !commit(&outputs.picture, options.png, &error)) return report_failure(error);
+    if (outputs.text != nullptr && !commit_output(&outputs.text, options.output, &error)) return report_failure(error);
+    if (outputs.picture != nullptr && !commit_output(&outputs.picture, options.png, &error)) return report_failure(error);
     if (outputs.standard != nullptr && !show_standard(outputs.standard))
         return report_failure("cannot write the standard output");
     if (non_finite < 0) return 0;
