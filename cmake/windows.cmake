@@ -15,7 +15,8 @@ target_link_options(quorvane_platform INTERFACE -static)
 # Writing and reading files the Windows way (platform/files.h).
 add_library(quorvane_files STATIC
     ${CMAKE_SOURCE_DIR}/platform/windows/replace_file.cpp
-    ${CMAKE_SOURCE_DIR}/platform/windows/files.cpp)
+    ${CMAKE_SOURCE_DIR}/platform/windows/files.cpp
+    ${CMAKE_SOURCE_DIR}/platform/windows/system_reason.cpp)
 
 # What quorvane-run needs of the platform: the console, and PNG pictures,
 # which the Windows build does not make and says so.
