@@ -78,6 +78,9 @@ TEST_F(OutputPaths, EachKindOfPathIsTreatedAsItsKind) {
         // are never touched.
         const std::string inside =
             "set -e; mkdir -p work; mount -t tmpfs -o mode=0777 none work; mount -t tmpfs none /dev; "
+            // Only a /dev that is empty is ours: should the mount not have
+            // taken, nothing below runs against the machine's devices.
+            "test -z \"$(ls -A /dev)\"; "
             "mknod -m 666 /dev/null c 1 3; mknod -m 666 /dev/full c 1 7; ln -s /proc/self/fd/1 /dev/stdout; "
             "cd work; %Q tmax=10 > expected; " + (c.setup.empty() ? "" : c.setup + "\n") + "set +e; (" + c.run +
             ") 2> err; echo status $?; cat err; " + c.check + "; rm -rf expected err out real; ls -A";
