@@ -32,12 +32,11 @@ struct RunOutput {
     bool summary;
 };
 
-// The summary as a sweep writes it: its header and the run's one row. The
-// table is filled too, for the picture.
+// The summary as a sweep writes it: its header and the run's one row,
+// gathered as the run, begun by start_run, fills the table for the picture.
 bool write_summary(std::FILE* file, InterventionMode scheme) {
-    const RunSummary summary = summarize_run(model_parameters, scheme, nullptr);
-    start_run();
-    step_run(scheme, nullptr, nullptr);
+    RunSummary summary{};
+    step_run(scheme, summarize_row, &summary);
     std::string text = std::string(kSummaryColumns) + "\n";
     append_summary(&text, summary, model_parameters.dt);
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();

@@ -1,9 +1,9 @@
 #include "model/run_summary.h"
 
 #include <charconv>
-#include <memory>
 
 #include "model/run.h"
+#include "model/run_lanes.h"
 
 void summarize_row(void* context, const RunRow& row) {
     RunSummary& summary = *static_cast<RunSummary*>(context);
@@ -74,11 +74,8 @@ void gather_row(void* context, const RunRow& row) {
 
 RunSummary summarize_run(const ModelParameters& parameters, InterventionMode mode, std::vector<OnPeriod>* periods) {
     if (periods) periods->clear();
-    RateSet rates{};
-    const auto table = std::make_unique<ResultTable>();
-    const RunInstance run = {&parameters, &rates, table.get()};
     Gathering gathering{{}, periods};
-    start_run(run);
-    step_run(run, mode, gather_row, &gathering);
+    const LaneRun run = {&parameters, gather_row, &gathering};
+    run_lanes(&run, 1, mode);
     return gathering.summary;
 }

@@ -40,7 +40,7 @@ struct OnPeriod {
     int last_step;
 };
 
-// Makes the run of the settings under the scheme again on an instance of its
-// own (the process-wide table and temp.dat are left alone) and returns its
+// Makes the run of the settings under the scheme again, row by row without a
+// table (the process-wide table and temp.dat are left alone), and returns its
 // summary; `periods`, when given, receives its on-periods in order.
 RunSummary summarize_run(const ModelParameters& parameters, InterventionMode mode, std::vector<OnPeriod>* periods);
