@@ -3,7 +3,6 @@
 // 300 x 300 heat map (90000 cells, near the most quorvane-run draws).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -52,12 +51,3 @@ BENCHMARK(BM_PlotLines200Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlotHeatMap300x300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
