@@ -9,30 +9,13 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/looks.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace {
 
-int count_lines(const std::string& path) {
-    std::ifstream in(path);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
-}
-
-bool is_colour(QRgb pixel, QRgb wanted) {
-    const QColor c(pixel), w(wanted);
-    return std::abs(c.red() - w.red()) < 30 && std::abs(c.green() - w.green()) < 30 &&
-           std::abs(c.blue() - w.blue()) < 30;
-}
-
-int count_colour(const QImage& image, const QRect& area, QRgb wanted) {
-    int count = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) count += is_colour(image.pixel(x, y), wanted);
-    return count;
-}
+// How near a pixel must be to a series' colour to count as it.
+constexpr int kTolerance = 30;
 
 int changed_pixels(const QImage& before, const QImage& after, const QRect& area) {
     int count = 0;
@@ -87,7 +70,7 @@ TEST_F(ChartViewsE2eTest, CtrlUShowsTheSummaryAndCtrlHShadesTheReduction) {
     ASSERT_FALSE(dialog.empty());
     ASSERT_TRUE(run->send_keys(dialog, {"Return"}));
     const QRect client = client_area();
-    const QImage plain = shot_when([&](const QImage& s) { return count_colour(s, client, kRed) > 50; });
+    const QImage plain = shot_when([&](const QImage& s) { return count_colour(s, client, kRed, kTolerance) > 50; });
 
     // The one-time run's curves rise late: the box goes to the upper left,
     // where it hides none of them.
@@ -96,13 +79,13 @@ TEST_F(ChartViewsE2eTest, CtrlUShowsTheSummaryAndCtrlHShadesTheReduction) {
     ASSERT_TRUE(run->send_keys(window, {"ctrl+u"}));
     const QImage summary = shot_when([&](const QImage& s) { return changed_pixels(plain, s, upper_left) > 1000; });
     EXPECT_GT(changed_pixels(plain, summary, upper_left), 1000) << "the box's border and figures";
-    EXPECT_EQ(count_colour(summary, client, kRed), count_colour(plain, client, kRed)) << "no curve hidden";
+    EXPECT_EQ(count_colour(summary, client, kRed, kTolerance), count_colour(plain, client, kRed, kTolerance)) << "no curve hidden";
     keep_picture(summary, "e2e-summary.png");
 
     ASSERT_TRUE(run->send_keys(window, {"ctrl+h"}));
-    const QImage shaded = shot_when([&](const QImage& s) { return count_colour(s, client, kShade) > 5000; });
-    EXPECT_GT(count_colour(shaded, client, kShade), 5000) << "day 10 to day 70, behind the curves";
-    EXPECT_EQ(count_colour(plain, client, kShade), 0);
+    const QImage shaded = shot_when([&](const QImage& s) { return count_colour(s, client, kShade, kTolerance) > 5000; });
+    EXPECT_GT(count_colour(shaded, client, kShade, kTolerance), 5000) << "day 10 to day 70, behind the curves";
+    EXPECT_EQ(count_colour(plain, client, kShade, kTolerance), 0);
     keep_picture(shaded, "e2e-shaded.png");
     exit_program();
 }
@@ -117,15 +100,15 @@ TEST_F(ChartViewsE2eTest, HidingSusceptibleLetsFitToRunShowTheRestLarger) {
     // tenth; the middle of the frame, below the legend, has no green.
     const QRect middle(client.left(), client.top() + client.height() * 25 / 100, client.width(),
                        client.height() * 25 / 100);
-    const QImage fitted = shot_when([&](const QImage& s) { return count_colour(s, client, kGreen) > 300; });
-    EXPECT_EQ(count_colour(fitted, middle, kGreen), 0);
+    const QImage fitted = shot_when([&](const QImage& s) { return count_colour(s, client, kGreen, kTolerance) > 300; });
+    EXPECT_EQ(count_colour(fitted, middle, kGreen, kTolerance), 0);
 
     // View / Series / Susceptible, by the menu's keys, then Fit to run again.
     ASSERT_TRUE(run->send_keys(window, {"alt+v", "e", "s"}));
     ASSERT_TRUE(run->send_keys(window, {"ctrl+f"}));
-    const QImage refitted = shot_when([&](const QImage& s) { return count_colour(s, middle, kGreen) > 40; });
+    const QImage refitted = shot_when([&](const QImage& s) { return count_colour(s, middle, kGreen, kTolerance) > 40; });
     keep_picture(refitted, "e2e-series-fit.png");
-    EXPECT_GT(count_colour(refitted, middle, kGreen), 40) << "R drawn ten times as high on a y axis to 10,000";
+    EXPECT_GT(count_colour(refitted, middle, kGreen, kTolerance), 40) << "R drawn ten times as high on a y axis to 10,000";
     exit_program();
 }
 
@@ -134,8 +117,8 @@ TEST_F(ChartViewsE2eTest, AKeptRunOutlivesACancelledDialogAndGoesWithClear) {
     ASSERT_TRUE(run->send_keys(window, {"ctrl+shift+k"}));
     set_r0({"1", "period", "8"});
     const QRect client = client_area();
-    const QImage kept = shot_when([&](const QImage& s) { return count_colour(s, client, kRed) > 200; });
-    const int red_kept = count_colour(kept, client, kRed);
+    const QImage kept = shot_when([&](const QImage& s) { return count_colour(s, client, kRed, kTolerance) > 200; });
+    const int red_kept = count_colour(kept, client, kRed, kTolerance);
 
     ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));
     const std::string dialog = run->wait_for_window("Change Parameter0");
@@ -143,12 +126,12 @@ TEST_F(ChartViewsE2eTest, AKeptRunOutlivesACancelledDialogAndGoesWithClear) {
     ASSERT_TRUE(run->send_keys(dialog, {"Escape"}));
     process_pause();
     const QImage after_cancel = run->screenshot();
-    EXPECT_NEAR(count_colour(after_cancel, client, kRed), red_kept, 30) << "the kept run is still drawn";
+    EXPECT_NEAR(count_colour(after_cancel, client, kRed, kTolerance), red_kept, 30) << "the kept run is still drawn";
     keep_picture(after_cancel, "e2e-kept.png");
 
     ASSERT_TRUE(run->send_keys(window, {"alt+v", "r"}));  // Clear kept runs
-    const QImage cleared = shot_when([&](const QImage& s) { return count_colour(s, client, kRed) < red_kept - 100; });
-    EXPECT_LT(count_colour(cleared, client, kRed), red_kept - 100) << "the kept run's dashed I is gone";
+    const QImage cleared = shot_when([&](const QImage& s) { return count_colour(s, client, kRed, kTolerance) < red_kept - 100; });
+    EXPECT_LT(count_colour(cleared, client, kRed, kTolerance), red_kept - 100) << "the kept run's dashed I is gone";
     exit_program();
 }
 

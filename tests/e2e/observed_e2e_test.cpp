@@ -10,16 +10,10 @@
 #include <sstream>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/looks.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int count_dark(const QImage& image, const QRect& area) {
     int count = 0;

@@ -8,18 +8,12 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/looks.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace {
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
-
-int count_lines(const std::string& path) {
-    std::ifstream in(path);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
-}
 
 struct Look {
     int white = 0, dark = 0, coloured = 0, pixels = 0;

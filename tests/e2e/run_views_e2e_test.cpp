@@ -11,37 +11,10 @@
 #include <string>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/looks.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace {
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-int count_lines(const std::string& path) {
-    std::ifstream in(path);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
-}
-
-bool is_colour(QRgb pixel, QRgb wanted) {
-    const QColor c(pixel), w(wanted);
-    return std::abs(c.red() - w.red()) < 40 && std::abs(c.green() - w.green()) < 40 &&
-           std::abs(c.blue() - w.blue()) < 40;
-}
-
-int count_colour(const QImage& image, const QRect& area, QRgb wanted) {
-    int count = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) count += is_colour(image.pixel(x, y), wanted);
-    return count;
-}
 
 // The readout's line: a column of the line colour at least this long.
 int longest_grey_column(const QImage& image, const QRect& area, int* at_x) {

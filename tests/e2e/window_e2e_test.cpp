@@ -13,37 +13,10 @@
 #include <vector>
 
 #include "tests/e2e/harness.h"
+#include "tests/e2e/looks.h"
 #include "tests/e2e/program_fixture.h"
 
 namespace {
-
-int count_lines(const std::string& path) {
-    std::ifstream in(path);
-    int lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
-    return lines;
-}
-
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool is_colour(QRgb pixel, QRgb wanted, int tolerance = 40) {
-    const QColor c(pixel), w(wanted);
-    return std::abs(c.red() - w.red()) < tolerance && std::abs(c.green() - w.green()) < tolerance &&
-           std::abs(c.blue() - w.blue()) < tolerance;
-}
-
-int count_colour(const QImage& image, const QRect& area, QRgb wanted, int tolerance = 40) {
-    int count = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) count += is_colour(image.pixel(x, y), wanted, tolerance);
-    return count;
-}
 
 // The x of the readout's line: the longest column of its grey in the area.
 int readout_line_x(const QImage& image, const QRect& area) {
