@@ -249,6 +249,7 @@ TEST_F(MainWindowTest, MenuItemsQueueTheirCommandsWithHighWordZero) {
         {"&Susceptible", 125},  {"&Exposed", 126},       {"&Infectious", 127},    {"&Recovered", 128},
         {"&Daily infected", 129}, {"-", 0},              {"&Keep this run", 123}, {"Clea&r kept runs", 124},
         {"-", 0},               {"&Observed data", 141}, {"Fi&t to observed data...", 142},
+        {"-", 0},               {"Sli&ders", 130},       {"&Parameter plot...", 131},
         {"&Help", 107},
     };
     EXPECT_EQ(seen, expected);

@@ -74,7 +74,10 @@ TEST(ProgramResources, MenuBarAndPopupsAsStored) {
                                            {"Clea&r kept runs", 124, 0},
                                            {"", 0, 0},
                                            {"&Observed data", 141, 0},
-                                           {"Fi&t to observed data...", 142, 0x80}});
+                                           {"Fi&t to observed data...", 142, 0},
+                                           {"", 0, 0},
+                                           {"Sli&ders", 130, 0},
+                                           {"&Parameter plot...", 131, 0x80}});
     expect_items(menu->items[4].children[6].children, {{"&Susceptible", 125, 0},
                                                        {"&Exposed", 126, 0},
                                                        {"&Infectious", 127, 0},
@@ -97,7 +100,8 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
                                        {0x45, 115, 0x09}, {0x4B, 116, 0x09}, {0x4F, 119, 0x0D},
                                        {0x53, 120, 0x0D}, {0x46, 118, 0x09}, {0x47, 117, 0x09},
                                        {0x55, 121, 0x09}, {0x48, 122, 0x09}, {0x4B, 123, 0x0D},
-                                       {0x44, 140, 0x09}, {0x54, 142, 0x09}, {0x70, 107, 0x81}};
+                                       {0x44, 140, 0x09}, {0x54, 142, 0x09}, {0x4C, 130, 0x09},
+                                       {0x57, 131, 0x09}, {0x70, 107, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
