@@ -141,6 +141,10 @@ void qt_activate_menu_bar(QMenuBar* bar) {
 }
 
 QMenuBar* qt_build_menu_bar(const rc::Menu& menu, HWND window) {
+    // The menu stays in the window, as a Win32 menu bar does: never handed to
+    // a desktop's global menu, whose service Qt would otherwise look for on
+    // the session bus while the bar is made.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto* bar = new QMenuBar;
     give_style(bar, true);
     return_keyboard_before_mnemonics(bar);

@@ -52,9 +52,15 @@ QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE i
     frame->setCentralWidget(window->client);
     frame->setFocusProxy(window->client);
     frame->setWindowTitle(title ? QString::fromLatin1(title) : QString());
-    if (window_class->cursor) window->client->setCursor(QCursor(window_class->cursor->shape));
     attach_class_menu(window, instance);
     return window;
+}
+
+// The class cursor is given once the window is on the screen: reading the
+// cursor theme is then no part of the wait for the window to appear.
+void show_class_cursor(QtWindow* window) {
+    const HCURSOR cursor = window->window_class->cursor;
+    if (cursor && !window->client->testAttribute(Qt::WA_SetCursor)) window->client->setCursor(QCursor(cursor->shape));
 }
 
 // The widget a window's client coordinates refer to: a layer window's
@@ -93,6 +99,7 @@ BOOL ShowWindow(HWND handle, int show) {
         window->frame->hide();
     } else {
         window->frame->show();
+        show_class_cursor(window);
         window->frame->activateWindow();
         window->client->setFocus();
     }

@@ -85,6 +85,7 @@ public:
     // (then it is killed) or when it died of a signal.
     int wait_for_exit(int timeout_ms = 10000);
     std::string standard_error() const;
+    pid_t pid() const { return pid_; }
     const std::string& working_dir() const { return work_dir_; }
     std::string file_in_working_dir(const std::string& name) const { return work_dir_ + "/" + name; }
 

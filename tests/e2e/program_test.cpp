@@ -5,6 +5,7 @@
 #include <QColor>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/e2e/harness.h"
@@ -77,6 +78,20 @@ TEST_F(ProgramTest, StartsOnTheTitlePageQuietlyAndExitsThroughTheMenu) {
     exit_through_the_menu();
     EXPECT_EQ(run->wait_for_exit(), 0);
     EXPECT_EQ(run->standard_error(), "");
+}
+
+// Start-up reads no image file that needs a plug-in (the menu bar's
+// overflow arrow is a PNG): none of Qt's image format plug-ins, nor the
+// libraries they bring, is loaded once the first page is on the screen.
+TEST_F(ProgramTest, StartsWithoutLoadingImageFormatPlugIns) {
+    wait_for_look([](const Look& l) { return l.dark > 300; });
+    std::ifstream maps("/proc/" + std::to_string(run->pid()) + "/maps");
+    ASSERT_TRUE(maps.good());
+    std::stringstream mapped;
+    mapped << maps.rdbuf();
+    EXPECT_EQ(mapped.str().find("/imageformats/"), std::string::npos);
+    exit_through_the_menu();
+    EXPECT_EQ(run->wait_for_exit(), 0);
 }
 
 TEST_F(ProgramTest, CalculateDrawsTheChartAndResizeRedrawsIt) {

@@ -1,5 +1,7 @@
 // main() of the Linux build: the Qt application, then the program's WinMain.
 #include <QApplication>
+#include <QDBusConnection>
+#include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
 
 #include <clocale>
@@ -14,6 +16,8 @@
 #include <unistd.h>
 
 #include "platform/qt/qt_app.h"
+#include "platform/qt/qt_style.h"
+#include "platform/rc/resources.h"
 
 namespace {
 
@@ -66,11 +70,32 @@ void ensure_runtime_dir() {
     }
 }
 
-// Reading fontconfig's configuration and caches is the largest part of the
-// start-up's own work, and the menu bar needs it before the window can be
-// laid out and mapped. It has no part in connecting to the display, so it
-// runs beside that; Qt then finds the configuration loaded.
-std::thread load_font_configuration() { return std::thread([] { FcInit(); }); }
+// What the window needs before it can be mapped but the display connection
+// does not: fontconfig's configuration and caches (the largest part of the
+// start-up's own work) and the program's resource script. Both are read
+// beside the connection; Qt then finds fontconfig loaded and the window its
+// menu parsed.
+std::thread read_configuration() {
+    return std::thread([] {
+        FcInit();
+        rc::program_resources();
+    });
+}
+
+// Showing the window asks the accessibility bridge, which asks for the
+// session bus: without one, finding that out means starting dbus-launch and
+// waiting for it. Asked on a thread while the window and its menus are made.
+std::thread connect_session_bus() {
+    return std::thread([] { QDBusConnection::sessionBus(); });
+}
+
+// The menu bar's first text needs the font database and the fallbacks of the
+// application font from fontconfig, which every thread shares: found on a
+// thread while the window and its menus are made.
+std::thread find_application_font() {
+    const QFont font = QApplication::font();
+    return std::thread([font] { QFontMetrics(font).height(); });
+}
 
 std::string command_line(int argc, char** argv) {
     std::string line;
@@ -86,13 +111,19 @@ std::string command_line(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!display_available()) return 1;
     ensure_runtime_dir();
-    std::thread font_configuration = load_font_configuration();
+    std::thread configuration = read_configuration();
     QApplication application(argc, argv);
-    font_configuration.join();
+    QApplication::setStyle(qt_program_style());
+    configuration.join();
+    std::thread session_bus = connect_session_bus();
+    std::thread application_font = find_application_font();
     // QApplication takes the locale from the environment; the program's
     // numbers (temp.dat, chart, dialog fields) are always written and read
     // with a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     std::string line = command_line(argc, argv);
-    return WinMain(qt_program_instance(), nullptr, line.data(), SW_SHOWDEFAULT);
+    int status = WinMain(qt_program_instance(), nullptr, line.data(), SW_SHOWDEFAULT);
+    application_font.join();
+    session_bus.join();
+    return status;
 }
