@@ -6,6 +6,9 @@
 // to the run chart do.
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QTest>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -390,6 +393,29 @@ TEST_F(ParameterPlotTest, ReadoutShowsTheNearestPointsValues) {
     char peak[32];
     std::snprintf(peak, sizeof peak, "%12.6g", rows[2][1 + kPeakI]);
     EXPECT_NE(lines[1].find(peak), std::string::npos) << lines[1];
+}
+
+// File / Print prints the plot, and the plot stays shown.
+TEST_F(ParameterPlotTest, PrintedPageShowsThePlot) {
+    plot(one("r0", "1", "3", "1"));
+    ASSERT_TRUE(parameter_plot_shown());
+    const QString pdf = QString::fromStdString(dir() + "/plot.pdf");
+    {
+        ModalCloser closer([&](QWidget* modal, int) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->findChild<QLineEdit*>("filename")->setText(pdf);
+            dialog->accept();
+        });
+        main_window_proc(window, WM_COMMAND, IDM_PRINT, 0);
+    }
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString page = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(page.contains("QUORVANE parameter plot : No intervention")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Sweep: r0 from 1 to 3 by 1 (3 values)")) << page.toStdString();
+    EXPECT_TRUE(parameter_plot_shown());
 }
 
 }  // namespace
