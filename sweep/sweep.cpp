@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr long long kChunk = 256;      // scenarios a worker takes at a time
+constexpr long long kChunk = 256;      // scenarios a worker takes at a time, at most
 constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
 constexpr int kWorkersPerCore = 4;     // the most -j gives
 
@@ -117,6 +117,7 @@ struct Sweep {
     const SweepJob& options;
     Settings start;
     long long begin, end, chunks;
+    long long chunk_size;  // kChunk, less for a sweep too small to give every worker chunks
     Handover handover;
     std::atomic<bool> stopping = false;  // the workers leave their chunks unfinished
 };
@@ -136,8 +137,8 @@ void work(Sweep& sweep) {
             if (h.failed) return;
         }
         text.clear();
-        const long long first = sweep.begin + chunk * kChunk;
-        const long long last = std::min(sweep.end, first + kChunk);
+        const long long first = sweep.begin + chunk * sweep.chunk_size;
+        const long long last = std::min(sweep.end, first + sweep.chunk_size);
         bool taken = true;
         long long non_finite = 0;
         for (long long index = first; index < last && taken && !sweep.stopping; index += kRunLanes)
@@ -250,7 +251,7 @@ bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, Sw
             h.changed.notify_all();
             return false;
         }
-        progress.update(std::min(sweep.end - sweep.begin, (chunk + 1) * kChunk));
+        progress.update(std::min(sweep.end - sweep.begin, (chunk + 1) * sweep.chunk_size));
     }
     return true;
 }
@@ -300,9 +301,14 @@ bool sweep_csv(const SweepJob& job, const SweepStop& stop, std::string* csv, Swe
 
 bool run_sweep(const SweepJob& options, const SweepSink& sink, const SweepStop& stop, SweepReport* report,
                std::string* error) {
-    Sweep sweep{options, current_settings(), 0, 0, 0, {}, false};
+    Sweep sweep{options, current_settings(), 0, 0, 0, kChunk, {}, false};
     shard_slice(options.scenarios, options.shard, options.shards, &sweep.begin, &sweep.end);
-    sweep.chunks = (sweep.end - sweep.begin + kChunk - 1) / kChunk;
+    // A small sweep (the window's plots) is cut into chunks of whole lane
+    // groups so that every worker gets some; the rows come out the same.
+    const long long scenarios = sweep.end - sweep.begin;
+    const long long share = (scenarios + worker_count(options) - 1) / worker_count(options);
+    sweep.chunk_size = std::clamp((share + kRunLanes - 1) / kRunLanes * kRunLanes, static_cast<long long>(kRunLanes), kChunk);
+    sweep.chunks = (scenarios + sweep.chunk_size - 1) / sweep.chunk_size;
     errno = 0;
     if (options.shard == 1 && !sink.write(sink.context, header(options))) {
         *error = std::strerror(errno != 0 ? errno : EIO);
