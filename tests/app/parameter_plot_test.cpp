@@ -393,6 +393,28 @@ TEST_F(ParameterPlotTest, ReadoutShowsTheNearestPointsValues) {
     char peak[32];
     std::snprintf(peak, sizeof peak, "%12.6g", rows[2][1 + kPeakI]);
     EXPECT_NE(lines[1].find(peak), std::string::npos) << lines[1];
+
+    // On a heat map, the cell under the pointer: the first setting across,
+    // the second up, in grid order (the first outermost).
+    apply_case(kSweeps[2]);
+    command(kSweeps[2].scheme);
+    plot(kSweeps[2].input);  // 5 starts across, 3 reductions up
+    InvalidateRect(window, nullptr, FALSE);
+    process_events(50);
+    ASSERT_TRUE(kept_chart_frame(&frame));
+    const struct {
+        int x, y;
+        long long scenario;
+    } kCells[] = {{frame.left + 1, frame.bottom - 1, 0}, {frame.left + 1, frame.top + 1, 2},
+                  {frame.right - 1, frame.bottom - 1, 12}, {frame.right - 1, frame.top + 1, 14},
+                  {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, 7}};
+    for (const auto& cell : kCells) EXPECT_EQ(plot_point_at(cell.x, cell.y), cell.scenario) << cell.x << "," << cell.y;
+    const std::vector<std::string> cell_lines = plot_readout_lines(7);
+    ASSERT_EQ(cell_lines.size(), 3u);
+    EXPECT_NE(cell_lines[0].find("start1"), std::string::npos);
+    EXPECT_NE(cell_lines[0].find(" 20"), std::string::npos) << cell_lines[0];
+    EXPECT_NE(cell_lines[1].find("redct1"), std::string::npos);
+    EXPECT_NE(cell_lines[1].find(" 0.5"), std::string::npos) << cell_lines[1];
 }
 
 // File / Print prints the plot, and the plot stays shown.
