@@ -1,33 +1,10 @@
 #include "app/fit_observed_command.h"
 
-#include <chrono>
-
+#include "app/escape_watch.h"
 #include "app/fit_dialog.h"
 #include "app/observed_commands.h"
 #include "app/shell_state.h"
 #include "fit/fit_report.h"
-
-namespace {
-
-// Looks at the keyboard now and then (every look lets the window repaint):
-// Escape stops the fit. Other keys wait for the fit to end.
-struct EscapeWatch {
-    HWND window;
-    std::chrono::steady_clock::time_point next = std::chrono::steady_clock::now();
-};
-
-bool escape_pressed(void* context) {
-    EscapeWatch& watch = *static_cast<EscapeWatch*>(context);
-    const auto now = std::chrono::steady_clock::now();
-    if (now < watch.next) return false;
-    watch.next = now + std::chrono::milliseconds(50);
-    MSG message;
-    while (PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE))
-        if (message.wParam == VK_ESCAPE) return true;
-    return false;
-}
-
-}  // namespace
 
 bool fit_to_observed_data(HWND main_window, InterventionMode scheme, std::string* report) {
     if (!has_observed_data()) return false;
@@ -35,7 +12,7 @@ bool fit_to_observed_data(HWND main_window, InterventionMode scheme, std::string
     if (!ask_fit_settings(main_window, scheme, &fitted)) return false;
 
     HCURSOR previous_cursor = SetCursor(wait_cursor);
-    EscapeWatch watch{main_window};
+    EscapeWatch watch;
     FitResult result;
     std::string error;
     const bool fitted_ok =

@@ -1,5 +1,6 @@
 #include "app/kept_chart.h"
 
+#include "app/parameter_plot_view.h"
 #include "chart/view.h"
 #include "model/parameters.h"
 
@@ -41,8 +42,9 @@ void draw_kept_chart(const RECT& client) {
     SetWindowOrgEx(kept.dc, 0, 0, nullptr);
     const RECT all{0, 0, kept.width, kept.height};
     FillRect(kept.dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    render_view(kept.dc, client.left, client.top, client.right, client.bottom);
-    POINT corners[] = {{0, plot_frame.plot_height}, {plot_frame.plot_width, 0}};
+    RECT frame{0, plot_frame.plot_height, plot_frame.plot_width, 0};
+    render_window_view(kept.dc, client.left, client.top, client.right, client.bottom, &frame);
+    POINT corners[] = {{frame.left, frame.top}, {frame.right, frame.bottom}};
     LPtoDP(kept.dc, corners, 2);
     kept.frame = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
     SetMapMode(kept.dc, MM_TEXT);

@@ -10,6 +10,8 @@
 #include "app/kept_runs.h"
 #include "app/legend_click.h"
 #include "app/observed_commands.h"
+#include "app/parameter_plot_view.h"
+#include "app/plot_readout.h"
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
@@ -20,7 +22,6 @@
 #include "chart/compared_run.h"
 #include "chart/shading.h"
 #include "chart/summary_box.h"
-#include "chart/view.h"
 #include "dialogs/dialogs.h"
 #include "model/run.h"
 
@@ -33,6 +34,8 @@ void update_menu(HWND window) {
     if (!menu) return;
     for (unsigned id : {IDM_SAVE_DATA, IDM_FIT_TO_RUN, IDM_KEEP_RUN})
         EnableMenuItem(menu, id, MF_BYCOMMAND | (current_run.made ? MF_ENABLED : MF_GRAYED));
+    // The shown parameter plot saves its sweep's rows.
+    if (parameter_plot_shown()) EnableMenuItem(menu, IDM_SAVE_DATA, MF_BYCOMMAND | MF_ENABLED);
     const struct {
         unsigned id;
         InterventionMode mode;
@@ -116,10 +119,12 @@ void paint(HWND window) {
     HDC dc = BeginPaint(window, &paint_info);
     RECT client;
     GetClientRect(window, &client);
-    if (model_parameters.mode >= 0 && paint_kept_chart(dc, client)) {
+    if (parameter_plot_shown() && paint_kept_chart(dc, client)) {
+        draw_plot_readout(dc, client);
+    } else if (!parameter_plot_shown() && model_parameters.mode >= 0 && paint_kept_chart(dc, client)) {
         draw_readout(dc, client);
     } else {
-        render_view(dc, client.left, client.top, client.right, client.bottom);
+        render_window_view(dc, client.left, client.top, client.right, client.bottom);
     }
     EndPaint(window, &paint_info);
 }
@@ -127,6 +132,10 @@ void paint(HWND window) {
 // Whatever the dialogs return, the command goes on: a cancelled dialog
 // still switches to its scheme.
 void dispatch_command(HWND window, unsigned id) {
+    if (parameter_plot_shown() && command_leaves_parameter_plot(id)) {
+        leave_parameter_plot();
+        show_changed_view(window);
+    }
     switch (id) {
         case IDM_PRINT: print_view(window); break;
         case IDM_PRINTER_SETUP: setup_printer(); break;
@@ -159,6 +168,9 @@ void dispatch_command(HWND window, unsigned id) {
             show_changed_view(window);
             break;
         case IDM_FIT_OBSERVED: fit_observed_and_run(window); break;
+        case IDM_PARAMETER_PLOT:
+            if (open_parameter_plot(window)) show_changed_view(window);
+            break;
         case IDM_FIT_TO_RUN:
             fit_chart_to_run();
             show_changed_view(window);
@@ -193,14 +205,19 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             return 0;
         case WM_MOUSEMOVE:
             // Client coordinates, signed: a captured pointer can be left of or above the window.
-            readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            if (parameter_plot_shown())
+                plot_readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            else
+                readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
             return 0;
         case WM_LBUTTONDOWN:
-            if (toggle_series_at(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))))
+            if (!parameter_plot_shown() &&
+                toggle_series_at(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))))
                 show_changed_view(window);
             return 0;
         case WM_MOUSELEAVE:
             readout_pointer_left(window);
+            plot_readout_pointer_left(window);
             return 0;
         case WM_PAINT:
             paint(window);

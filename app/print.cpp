@@ -1,7 +1,7 @@
 #include "app/print.h"
 
+#include "app/parameter_plot_view.h"
 #include "app/shell_state.h"
-#include "chart/view.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void print_view(HWND main_window) {
         report_print_failure(main_window);
     } else {
         StartPage(dc);
-        render_view(dc, page.left, page.top, page.right, page.bottom);
+        render_window_view(dc, page.left, page.top, page.right, page.bottom);
         EndPage(dc);
         EndDoc(dc);
     }

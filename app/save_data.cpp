@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "app/file_dialog.h"
+#include "app/parameter_plot_view.h"
 #include "app/run_history.h"
 #include "model/replace_file.h"
 #include "model/run.h"
@@ -58,6 +59,7 @@ bool save_current_run(const std::string& path, std::string* reason) {
 // A save that fails is reported and the dialog comes back with the same
 // name, so that the user can correct it or cancel.
 void save_data_as(HWND main_window) {
+    if (parameter_plot_shown()) return save_parameter_plot_as(main_window);
     if (!current_run.made) return;
     const bool csv = chosen_filter == kCsvFilter;
     std::string name = csv ? "quorvane.csv" : "quorvane.dat";

@@ -93,7 +93,8 @@ void draw_plot_header(HDC dc, const ChartLayout& layout, const ParameterPlot& pl
     draw_text(dc, 0, y, line);
 }
 
-void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot) {
+void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot,
+                         RECT* frame) {
     // The run chart's logical window: the frame with a fifth of its height
     // around it.
     const long double h = plot_frame.plot_height;
@@ -110,6 +111,7 @@ void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const
     for (int o : plot.shown) complete = complete && o >= 0 && o < kPlotOutcomes && plot.outcomes[o].size() == scenarios;
     if (complete && plot.swept.size() == 1) draw_plot_lines(dc, layout, plot);
     if (complete && plot.swept.size() == 2) draw_heat_map(dc, layout, plot);
+    if (frame) *frame = {0, layout.height, plot.swept.size() == 2 ? heat_map_width(layout) : layout.width, 0};
 
     SelectObject(dc, stock_font);
     DeleteObject(font);

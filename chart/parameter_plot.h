@@ -42,7 +42,10 @@ struct ParameterPlot {
 
 // The plot fitted into the device area as the chart is; a plot with no
 // swept setting, more than two, or too few values draws its header only.
-void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot);
+// *frame, when given, becomes the frame the values are drawn in, in the
+// logical units the plot leaves the context mapped to (left 0, bottom 0).
+void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot,
+                         RECT* frame = nullptr);
 
 // The heat map's colour of a value at `share` (0 .. 1) of the way from the
 // smallest value drawn to the largest; grey for a value that is no number.

@@ -130,9 +130,10 @@ COLORREF heat_colour(double share) {
     return RGB(channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b));
 }
 
-// The frame is narrowed by the room the colour bar and its labels take.
+int heat_map_width(const ChartLayout& layout) { return layout.width - 2 * layout.value_label; }
+
 void draw_heat_map(HDC dc, ChartLayout layout, const ParameterPlot& plot) {
-    layout.width -= 2 * layout.value_label;
+    layout.width = heat_map_width(layout);
     const int outcome = plot.shown.front();
     const std::vector<double>& values = plot.outcomes[outcome];
     const ValueSpan span = span_of(values);

@@ -22,3 +22,5 @@ void draw_text_centred_at(HDC dc, const ChartLayout& layout, int x, int y, const
 void draw_plot_header(HDC dc, const ChartLayout& layout, const ParameterPlot& plot);
 void draw_plot_lines(HDC dc, const ChartLayout& layout, const ParameterPlot& plot);
 void draw_heat_map(HDC dc, ChartLayout layout, const ParameterPlot& plot);
+// The heat map's frame is narrowed by the room the colour bar and its labels take.
+int heat_map_width(const ChartLayout& layout);

@@ -5,6 +5,7 @@
 
 #include "chart/shown_series.h"
 #include "dialogs/scenario_file.h"
+#include "sweep/sweep_grid.h"
 
 const char kUsage[] =
     "usage: quorvane-run [none|one-time|intermittent] [--scenario FILE] [NAME=VALUE ...] [-o FILE] [--csv]\n"
@@ -129,21 +130,16 @@ bool read_range(const NamedText& named, SweepRange* range, std::string* error) {
         *error = "malformed range " + where + ": FROM, TO and STEP must be finite numbers";
         return false;
     }
-    const long double span = static_cast<long double>(range->to) - range->from;
-    if (range->step == 0 || (span != 0 && (span > 0) != (range->step > 0))) {
-        *error = "malformed range " + where + ": STEP must be nonzero and lead from FROM towards TO";
-        return false;
+    switch (count_range(range)) {
+        case RangeFault::Step:
+            *error = "malformed range " + where + ": STEP must be nonzero and lead from FROM towards TO";
+            return false;
+        case RangeFault::TooMany:
+            *error = "range " + where + " has more than 1000000000 values";
+            return false;
+        case RangeFault::None: return true;
     }
-    // The last value not beyond TO; a quotient just short of a whole number
-    // is the rounding of decimal texts (0.1:0.5:0.1 ends at 0.5).
-    const long double quotient = span / range->step;
-    const long double steps = std::floor(quotient + 1e-9L + 1e-12L * quotient);
-    if (!(steps < kMaxScenarios)) {
-        *error = "range " + where + " has more than 1000000000 values";
-        return false;
-    }
-    range->count = static_cast<long long>(steps) + 1;
-    return true;
+    return false;
 }
 
 bool read_shard(const std::string& text, SweepOptions* options) {
@@ -299,10 +295,9 @@ bool apply_scenario_option(const std::string& scenario, bool scheme_given, Inter
     return true;
 }
 
-std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values) {
-    std::vector<NamedSetting> settings;
-    for (const NamedText& value : values) settings.push_back({value.name, value.text});
-    return settings;
+SweepJob sweep_job(const SweepOptions& options) {
+    return {options.scheme, options.values, options.ranges, options.workers, options.shard, options.shards,
+            options.scenarios};
 }
 
 int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,

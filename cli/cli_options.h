@@ -8,19 +8,7 @@
 
 #include "dialogs/settings_by_name.h"
 #include "model/parameters.h"
-
-// NAME=FROM:TO:STEP, with the texts kept for the decimals they show.
-struct SweepRange {
-    std::string name;
-    std::string from_text, to_text, step_text;
-    double from, to, step;
-    long long count;  // values from FROM, STEP apart, up to the last not beyond TO
-};
-
-struct NamedText {
-    std::string name;
-    std::string text;
-};
+#include "sweep/sweep_job.h"
 
 // What a run and a sweep both take.
 struct CommonOptions {
@@ -56,7 +44,8 @@ struct SweepOptions : CommonOptions {
     std::vector<std::string> plot;  // --plot's column names, as given
 };
 
-constexpr long long kMaxScenarios = 1000000000;
+// The sweep the options ask for, as the sweep engine takes it.
+SweepJob sweep_job(const SweepOptions& options);
 
 // Each reads the arguments after the program's name (and after "sweep"); false
 // with a one-line message naming the culprit.
@@ -68,9 +57,6 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 // *observed, when given, becomes the observed file the scenario names, if any.
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
                            std::string* error, std::string* observed = nullptr);
-
-// The values as the settings take them.
-std::vector<NamedSetting> named_settings(const std::vector<NamedText>& values);
 
 extern const char kUsage[];
 

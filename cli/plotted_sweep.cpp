@@ -13,29 +13,6 @@
 
 namespace {
 
-// The sweep's whole CSV, through a temporary file so that the rows are
-// written exactly as a sweep without a picture writes them.
-bool sweep_text(const SweepOptions& options, SweepReport* report, std::string* csv, std::string* error) {
-    std::FILE* file = std::tmpfile();
-    if (file == nullptr) {
-        *error = "cannot write a temporary file for the sweep";
-        return false;
-    }
-    std::string reason;
-    bool made = run_sweep(options, file, report, &reason);
-    if (made) {
-        std::rewind(file);
-        char buffer[64 * 1024];
-        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) csv->append(buffer, got);
-        made = std::ferror(file) == 0;
-        if (!made) reason = "it could not be read back";
-    }
-    std::fclose(file);
-    if (!made) *error = report->write_failed || reason.empty() ? "cannot write a temporary file for the sweep: " + reason
-                                                               : reason;
-    return made;
-}
-
 void paint_plot(HDC dc, int width, int height, void* plot) {
     draw_parameter_plot(dc, 0, 0, width, height, *static_cast<const ParameterPlot*>(plot));
 }
@@ -57,7 +34,8 @@ int plotted_sweep(const SweepOptions& options, bool show_progress) {
     report.show_progress = show_progress;
     std::string csv, error, png, reason;
     ParameterPlot plot;
-    if (!sweep_text(options, &report, &csv, &error) || !sweep_plot(options, csv, &plot, &error))
+    // The rows in memory, as the window's parameter plot makes them.
+    if (!sweep_csv(sweep_job(options), SweepStop{}, &csv, &report, &error) || !sweep_plot(options, csv, &plot, &error))
         return report_failure(error);
     if (!paint_png(options.width, options.height, paint_plot, &plot, &png, &reason))
         return report_failure("cannot write " + options.png + ": " + reason);

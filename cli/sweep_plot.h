@@ -6,8 +6,7 @@
 
 #include "chart/parameter_plot.h"
 #include "cli/cli_options.h"
-
-constexpr long long kMostPlottedScenarios = 100000;
+#include "sweep/sweep_plot.h"
 
 // --plot's columns are outcome names, each once; --png needs the whole grid
 // of one or two ranges, at most kMostPlottedScenarios; --plot needs --png.

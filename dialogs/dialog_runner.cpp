@@ -24,9 +24,8 @@ void widen(const char* text, WCHAR (&wide)[kTipTextSize]) {
     wide[i] = 0;
 }
 
-// What Windows programs do when a field is refused: a beep, the field
-// focused with its text selected, ready to be typed over, and the reason in
-// a balloon tip at the field until the next key.
+}  // namespace
+
 void point_at_refused_field(HWND dialog, int id, const char* reason) {
     MessageBeep(MB_OK);
     HWND field = GetDlgItem(dialog, id);
@@ -42,6 +41,8 @@ void point_at_refused_field(HWND dialog, int id, const char* reason) {
     tip.ttiIcon = TTI_ERROR;
     static_cast<void>(Edit_ShowBalloonTip(field, &tip));
 }
+
+namespace {
 
 // The dialog's resources live in the module that made its owner.
 HINSTANCE owner_instance(HWND owner) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_dialog_combo.h"
 #include "platform/qt/qt_dialog_edit.h"
 #include "platform/qt/qt_dialog_widget.h"
 
@@ -67,8 +68,10 @@ QWidget* make_control(const rc::DialogControl& control, DialogWindow* dialog, Di
     if (control.class_name == "STATIC") widget = make_static(control, parent);
     else if (control.class_name == "EDIT") widget = make_edit(control, parent);
     else if (control.class_name == "BUTTON") widget = make_button(control, parent, dialog);
+    else if (control.class_name == "COMBOBOX") widget = make_combo_box(control, dialog, units);
     if (!widget) return nullptr;
-    widget->setGeometry(dialog_rect_to_pixels(control.x, control.y, control.width, control.height, units));
+    if (control.class_name != "COMBOBOX")
+        widget->setGeometry(dialog_rect_to_pixels(control.x, control.y, control.width, control.height, units));
     bool tab_stop = (control.style & WS_TABSTOP) != 0;
     if (control.class_name == "STATIC") widget->setFocusPolicy(Qt::NoFocus);
     else widget->setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus);

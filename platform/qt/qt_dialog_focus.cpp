@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/qt/qt_balloon_tip.h"
+#include "platform/qt/qt_dialog_combo.h"
 #include "platform/qt/qt_dialog_edit.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
@@ -88,8 +89,10 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
             case EM_HIDEBALLOONTIP:
                 qt_hide_balloon_tip(control->widget);
                 return TRUE;
-            default:
-                return 0;
+            default: {
+                LRESULT result = 0;
+                return combo_box_message(control->widget, message, wparam, lparam, &result) ? result : 0;
+            }
         }
     }
     if (DialogWindow* dialog = dialog_of(window)) return send_to_dialog(dialog, message, wparam, lparam);

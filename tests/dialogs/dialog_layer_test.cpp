@@ -24,6 +24,7 @@ struct Received {
 };
 
 std::vector<Received> received;
+std::vector<WPARAM> command_words;  // each WM_COMMAND's whole wParam: the id and the notification
 INT_PTR init_answer = TRUE;
 INT_PTR end_during_init = -1;  // >= 0: EndDialog with it at WM_INITDIALOG
 
@@ -31,6 +32,7 @@ INT_PTR end_during_init = -1;  // >= 0: EndDialog with it at WM_INITDIALOG
 // the user presses.
 INT_PTR CALLBACK recording_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     received.push_back({message, LOWORD(wparam), lparam});
+    if (message == WM_COMMAND) command_words.push_back(wparam);
     if (message == WM_INITDIALOG) {
         SetDlgItemTextA(dialog, 205, "2.50");
         if (end_during_init >= 0) EndDialog(dialog, end_during_init);
@@ -44,6 +46,7 @@ protected:
     void SetUp() override {
         DialogTest::SetUp();
         received.clear();
+        command_words.clear();
         init_answer = TRUE;
         end_during_init = -1;
     }
@@ -309,6 +312,64 @@ TEST_F(DialogLayer, ControlOfAnUnknownClassFailsTheDialog) {
     dialog_template.controls.push_back({"", 103, "LISTBOX", 0x50810000, 5, 30, 35, 10});
     EXPECT_EQ(run_modal_dialog(dialog_template, nullptr, recording_proc, 0), -1);
     EXPECT_TRUE(received.empty());
+}
+
+// A drop-down list: its items and selection through the CB_ messages, the
+// closed box one line high, and CBN_SELCHANGE for the user's choice only.
+TEST_F(DialogLayer, DropDownListTakesItemsAndTellsTheUsersChoice) {
+    rc::DialogTemplate dialog_template = two_field_template();
+    dialog_template.controls.push_back({"", 103, "COMBOBOX", 0x50010000 | WS_VSCROLL | CBS_DROPDOWNLIST, 45, 5, 60, 80});
+    struct Answer {
+        UINT message;
+        WPARAM wparam;
+        const char* text;
+        LRESULT expected;
+    };
+    const Answer kAnswers[] = {
+        {CB_GETCURSEL, 0, nullptr, CB_ERR},   {CB_ADDSTRING, 0, "r0", 0},         {CB_ADDSTRING, 0, "latent", 1},
+        {CB_ADDSTRING, 0, "infectious", 2},   {CB_GETCOUNT, 0, nullptr, 3},       {CB_SETCURSEL, 1, nullptr, 1},
+        {CB_GETCURSEL, 0, nullptr, 1},        {CB_SETCURSEL, 7, nullptr, CB_ERR}, {CB_GETCURSEL, 0, nullptr, CB_ERR},
+        {CB_SETCURSEL, 2, nullptr, 2},        {CB_RESETCONTENT, 0, nullptr, 0},   {CB_GETCOUNT, 0, nullptr, 0},
+        {CB_ADDSTRING, 0, "r0", 0},           {CB_ADDSTRING, 0, "latent", 1},     {CB_SETCURSEL, 0, nullptr, 0},
+    };
+    std::vector<LRESULT> answers;
+    int box_height = 0, field_height = 0;
+    int chosen = -1;
+    when_dialog_shown([&](DialogWindow* dialog) {
+        HWND box = GetDlgItem(dialog, 103);
+        for (const Answer& a : kAnswers)
+            answers.push_back(SendMessageA(box, a.message, a.wparam, reinterpret_cast<LPARAM>(a.text)));
+        box_height = dialog_item(dialog, 103)->height();
+        field_height = dialog_item(dialog, 101)->height();
+        QWidget* widget = dialog_item(dialog, 103);
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Down);  // the user picks the next item
+        chosen = static_cast<int>(SendMessageA(box, CB_GETCURSEL, 0, 0));
+        EndDialog(dialog, 0);
+    });
+    ASSERT_EQ(run_modal_dialog(dialog_template, nullptr, recording_proc, 0), 0);
+    std::vector<LRESULT> expected;
+    for (const Answer& a : kAnswers) expected.push_back(a.expected);
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_EQ(command_words, std::vector<WPARAM>{MAKEWPARAM(103, CBN_SELCHANGE)});
+    EXPECT_LT(box_height, 3 * field_height);  // not the 80 units the opened list may take
+}
+
+// The program's own lists are drop-down lists, which the layer builds.
+TEST_F(DialogLayer, ProgramsListsAreDropDownLists) {
+    const rc::DialogTemplate* plot = rc::find_dialog(rc::program_resources(), "PARAMETER_PLOT");
+    ASSERT_NE(plot, nullptr);
+    int lists = 0;
+    for (const rc::DialogControl& control : plot->controls) {
+        if (control.class_name != "COMBOBOX") continue;
+        ++lists;
+        EXPECT_EQ(control.style & 0x0F, static_cast<uint32_t>(CBS_DROPDOWNLIST)) << control.id;
+    }
+    EXPECT_EQ(lists, 2);
+    rc::DialogTemplate other = two_field_template();
+    other.controls.push_back({"", 103, "COMBOBOX", 0x50010000 | 0x0002 /* CBS_DROPDOWN */, 45, 5, 60, 80});
+    EXPECT_EQ(run_modal_dialog(other, nullptr, recording_proc, 0), -1);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 # which Escape closes (the first two still rerun, with their scheme); Ctrl+E
 # saves the run under a typed name, which must hold temp.dat's bytes; a
 # scenario opens; Ctrl+U and Ctrl+H show the run summary and shade the
-# intervention periods, and turn them off again; Ctrl+X
+# intervention periods, and turn them off again; Ctrl+W opens the Parameter
+# plot, whose OK with a small sweep draws the plot, and Ctrl+N returns to the
+# run chart with a run; Ctrl+X
 # ends the program with status 0 and temp.dat gone. The Linux build is driven
 # the same way first, and every temp.dat the Windows build writes must equal
 # the Linux build's at the same step line for line, each line ending in CR LF.
@@ -120,6 +122,26 @@ open_scenario() {
     wait_window_gone '^Open scenario$' || fail "$build: \"Open scenario\" stayed open after Return"
 }
 
+# View / Parameter plot: Ctrl+W, R_0 from 1 to 3 by 0.5 (FROM, TO and STEP
+# follow the list, which has the focus) and OK draw the plot in the window.
+parameter_plot() {
+    local build=$1 main=$2 plot_dialog
+    grab_settled "$main" "$work/$build-before-plot.ppm" || fail "$build: the chart never settled before Ctrl+W"
+    press "$main" ctrl+w
+    plot_dialog=$(wait_window '^Parameter plot$') || fail "$build: Ctrl+W showed no \"Parameter plot\" dialog"
+    grab_settled "$plot_dialog" "$work/$build-plot-dialog.ppm" || fail "$build: \"Parameter plot\" never settled"
+    keep_screen "$build" parameter-plot-dialog
+    press "$plot_dialog" Tab Tab Home shift+End
+    type_text "$plot_dialog" 3
+    press "$plot_dialog" Tab Home shift+End
+    type_text "$plot_dialog" 0.5
+    press "$plot_dialog" Return
+    wait_window_gone '^Parameter plot$' || fail "$build: \"Parameter plot\" stayed open after Return"
+    grab_changed "$main" "$work/$build-plot.ppm" "$work/$build-before-plot.ppm" ||
+        fail "$build: the window showed no parameter plot"
+    keep_screen "$build" parameter-plot
+}
+
 dir=""
 drive() {
     local build=$1 main ink
@@ -186,6 +208,10 @@ drive() {
     keep_screen "$build" shaded
     press "$main" ctrl+u ctrl+h
 
+    # The parameter plot, then Calculate back to the run chart with a run.
+    parameter_plot "$build" "$main"
+    run_step "$build" after-plot "Ctrl+N after the parameter plot made no run" press "$main" ctrl+n
+
     press "$main" ctrl+x
     local status="" end=$((SECONDS + wait_limit))
     while ((SECONDS < end)); do
@@ -229,7 +255,7 @@ drive wine wine "$windows_exe"
 
 # ---- Both builds wrote the same files ---------------------------------------
 
-for view in calculate main-parameters one-time intermittent scenario; do
+for view in calculate main-parameters one-time intermittent scenario after-plot; do
     linux_file="$work/linux-$view.dat"
     wine_file="$work/wine-$view.dat"
     lines=$(wc -l <"$wine_file")
@@ -248,4 +274,4 @@ grep -q '^% QUORVANE : R_0 =  1.75,' "$work/wine-main-parameters.dat" ||
 grep -q '^% QUORVANE : R_0 =  2.20,' "$work/wine-scenario.dat" ||
     fail "the R_0 of the opened scenario is not in temp.dat"
 
-log "passed: the 5 temp.dat files equal the Linux build's line for line"
+log "passed: the 6 temp.dat files equal the Linux build's line for line"

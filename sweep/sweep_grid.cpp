@@ -1,6 +1,8 @@
-#include "cli/sweep_grid.h"
+#include "sweep/sweep_grid.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -15,6 +17,18 @@ int decimals_of(const std::string& text) {
 }
 
 }  // namespace
+
+RangeFault count_range(SweepRange* range) {
+    const long double span = static_cast<long double>(range->to) - range->from;
+    if (range->step == 0 || (span != 0 && (span > 0) != (range->step > 0))) return RangeFault::Step;
+    // The last value not beyond TO; a quotient just short of a whole number
+    // is the rounding of decimal texts (0.1:0.5:0.1 ends at 0.5).
+    const long double quotient = span / range->step;
+    const long double steps = std::floor(quotient + 1e-9L + 1e-12L * quotient);
+    if (!(steps < kMaxScenarios)) return RangeFault::TooMany;
+    range->count = static_cast<long long>(steps) + 1;
+    return RangeFault::None;
+}
 
 std::string range_value_text(const SweepRange& range, long long i) {
     const long double value = static_cast<long double>(range.from) + static_cast<long double>(i) * range.step;

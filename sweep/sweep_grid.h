@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_options.h"
+#include "sweep/sweep_job.h"
+
+enum class RangeFault { None, Step, TooMany };
+
+// Counts the values of a range whose from, to and step are read: None and
+// range->count set; Step for a step of 0 or one leading away from TO;
+// TooMany beyond kMaxScenarios values.
+RangeFault count_range(SweepRange* range);
 
 // The text of value i of a range: FROM + i STEP written with as many decimals
 // as FROM and STEP show (0.1:0.5:0.1 gives 0.3, not 0.30000000000000004),
