@@ -8,6 +8,7 @@
 
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_dialog_edit.h"
+#include "platform/qt/qt_dialog_trackbar.h"
 #include "platform/qt/qt_dialog_widget.h"
 
 namespace {
@@ -67,6 +68,7 @@ QWidget* make_control(const rc::DialogControl& control, DialogWindow* dialog, Di
     if (control.class_name == "STATIC") widget = make_static(control, parent);
     else if (control.class_name == "EDIT") widget = make_edit(control, parent);
     else if (control.class_name == "BUTTON") widget = make_button(control, parent, dialog);
+    else if (control.class_name == "MSCTLS_TRACKBAR32") widget = new DialogTrackbar(dialog, control.id, parent);
     if (!widget) return nullptr;
     widget->setGeometry(dialog_rect_to_pixels(control.x, control.y, control.width, control.height, units));
     bool tab_stop = (control.style & WS_TABSTOP) != 0;
