@@ -149,6 +149,14 @@ std::string rules_note(const NamedSetting* values, int count) {
 
 void apply_pending(HWND dialog) {
     state.apply_posted = false;
+    // While a modal dialog has the main window (it is disabled), that
+    // dialog owns the settings: the sliders go back to them.
+    if (state.owner && !IsWindowEnabled(state.owner)) {
+        std::fill(std::begin(state.has_pending), std::end(state.has_pending), false);
+        state.move_ended = state.move_has_run = false;
+        show_settings(dialog);
+        return;
+    }
     std::string texts[kSliderRows];
     NamedSetting values[kSliderRows];
     int count = 0;

@@ -553,6 +553,7 @@ HWND CreateDialogParamA(HINSTANCE instance, LPCSTR template_name, HWND owner, DL
 BOOL IsDialogMessageA(HWND dialog, MSG* message);
 BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 BOOL IsWindowVisible(HWND window);
+BOOL IsWindowEnabled(HWND window);
 
 // The program entry; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);

@@ -113,6 +113,11 @@ BOOL IsWindowVisible(HWND handle) {
     return window->frame->isVisible();
 }
 
+BOOL IsWindowEnabled(HWND handle) {
+    QWidget* widget = qt_widget_of(handle);
+    return widget && widget->isEnabled();
+}
+
 BOOL DestroyWindow(HWND handle) {
     if (DialogWindow* dialog = dialog_of(handle)) return destroy_modeless_dialog(dialog);
     QtWindow* window = qt_window_record(handle);

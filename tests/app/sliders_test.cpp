@@ -5,6 +5,8 @@
 // follow a dialog's OK and a change of scheme.
 #include <gtest/gtest.h>
 
+#include <QMainWindow>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "model/parameters.h"
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_message.h"
+#include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
 
 namespace {
@@ -121,6 +124,20 @@ TEST_F(SlidersTest, ARefusedValueRunsNothingAndTheWindowSaysWhy) {
     EXPECT_EQ(model_parameters.latent_period, 2);
     EXPECT_EQ(model_parameters.r0, 3);
     EXPECT_TRUE(current_run.made);
+}
+
+// A modal dialog disables the main window and owns the settings until it
+// ends: a slider moved meanwhile runs nothing and goes back.
+TEST_F(SlidersTest, WhileTheMainWindowIsDisabledAMoveRunsNothing) {
+    open();
+    QWidget* frame = qt_window_record(window)->frame;
+    frame->setEnabled(false);
+    move(0, 80);
+    pump();
+    frame->setEnabled(true);
+    EXPECT_EQ(model_parameters.r0, 2.5);
+    EXPECT_FALSE(current_run.made);
+    EXPECT_EQ(SendMessageA(bar(0), TBM_GETPOS, 0, 0), 50);
 }
 
 struct CountedRun {
