@@ -2,10 +2,14 @@
 // what a slider position applies (through the dialogs' rules, refusals
 // included), how positions that come faster than runs collapse into one run
 // of the newest, which run Compare keeps for a drag, and how the sliders
-// follow a dialog's OK and a change of scheme.
+// follow a dialog's OK, an opened scenario and a change of scheme.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
 #include <QMainWindow>
+#include <cstdio>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -194,7 +198,7 @@ TEST_F(SlidersTest, CompareKeepsTheRunFromBeforeTheDrag) {
     EXPECT_EQ(previous_run.settings.r0, 4);
 }
 
-TEST_F(SlidersTest, TheSlidersFollowADialogsOkAndTheScheme) {
+TEST_F(SlidersTest, TheSlidersFollowADialogsOkAScenarioAndTheScheme) {
     HWND sliders = open();
     {
         ModalCloser closer([](QWidget* modal, int) {
@@ -226,6 +230,23 @@ TEST_F(SlidersTest, TheSlidersFollowADialogsOkAndTheScheme) {
     }
     EXPECT_EQ(text(kSliderCaption + 4), "On at I");
     EXPECT_EQ(text(kSliderValue + 4), "350");
+    // An opened scenario: its settings and its scheme.
+    std::ofstream("class.scenario") << "scheme = one-time\nr0 = 1.8\nstart1 = 20.5\n";
+    {
+        ModalCloser closer([](QWidget* modal, int) {
+            auto* files = qobject_cast<QFileDialog*>(modal);
+            if (!files) return close_modal(modal);
+            files->selectFile(QDir::current().absoluteFilePath("class.scenario"));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        command(IDM_OPEN_SCENARIO);
+    }
+    std::remove("class.scenario");
+    EXPECT_EQ(SendMessageA(bar(0), TBM_GETPOS, 0, 0), 36);
+    EXPECT_EQ(text(kSliderValue), "1.8");
+    EXPECT_EQ(text(kSliderCaption + 4), "Start 1");
+    EXPECT_EQ(text(kSliderValue + 4), "20.5");
+    EXPECT_EQ(SendMessageA(bar(4), TBM_GETPOS, 0, 0), 82);
     // Escape puts the window away; the menu brings the same window back.
     SendMessageA(sliders, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(IsWindowVisible(sliders));
