@@ -147,45 +147,42 @@ std::string rules_note(const NamedSetting* values, int count) {
     return note;
 }
 
-void apply_pending(HWND dialog) {
-    state.apply_posted = false;
-    // While a modal dialog has the main window (it is disabled), that
-    // dialog owns the settings: the sliders go back to them.
-    if (state.owner && !IsWindowEnabled(state.owner)) {
-        std::fill(std::begin(state.has_pending), std::end(state.has_pending), false);
-        state.move_ended = state.move_has_run = false;
-        show_settings(dialog);
-        return;
-    }
-    std::string texts[kSliderRows];
-    NamedSetting values[kSliderRows];
+// The newest position of each slider moved since the last run, as typed text.
+int take_pending(std::string (&texts)[kSliderRows], NamedSetting (&values)[kSliderRows]) {
     int count = 0;
     for (int k = 0; k < kSliderRows; ++k) {
         const SliderRow* row = row_at(k);
         if (!state.has_pending[k] || !row) continue;
-        state.has_pending[k] = false;
         texts[k] = position_text(*row, state.pending[k]);
         values[count++] = {row->name, texts[k]};
     }
+    std::fill(std::begin(state.has_pending), std::end(state.has_pending), false);
+    return count;
+}
+
+void run_applied() {
+    if (state.host && state.host->run) state.host->run(state.owner, !state.move_has_run);
+    state.move_has_run = true;
+}
+
+void apply_pending(HWND dialog) {
+    state.apply_posted = false;
+    std::string texts[kSliderRows];
+    NamedSetting values[kSliderRows];
+    const int count = take_pending(texts, values);
+    // While a modal dialog has the main window (it is disabled), that
+    // dialog owns the settings: the sliders go back to them.
+    const bool held = state.owner && !IsWindowEnabled(state.owner);
     std::string error;
-    const bool taken = count > 0 && apply_named_settings({values, static_cast<size_t>(count)}, &error);
-    if (taken && state.host && state.host->run) {
-        state.host->run(state.owner, !state.move_has_run);
-        state.move_has_run = true;
-    }
-    if (state.move_ended) {
-        state.move_ended = false;
-        state.move_has_run = false;
-    }
+    const bool taken = count > 0 && !held && apply_named_settings({values, static_cast<size_t>(count)}, &error);
+    if (taken) run_applied();
+    if (state.move_ended || held) state.move_ended = state.move_has_run = false;
     if (count == 0) return;
-    if (!taken) {
-        // Nothing was run: the line says why, and the slider stays where the user left it.
-        MessageBeep(MB_OK);
-        SetDlgItemTextA(dialog, kSliderStatus, error.c_str());
-        return;
-    }
-    show_settings(dialog);
-    const std::string note = rules_note(values, count);
+    if (held || taken) show_settings(dialog);
+    if (held) return;
+    // Refused: nothing ran, the slider stays where it was left and the line says why.
+    if (!taken) MessageBeep(MB_OK);
+    const std::string note = taken ? rules_note(values, count) : error;
     if (!note.empty()) SetDlgItemTextA(dialog, kSliderStatus, note.c_str());
 }
 
