@@ -147,6 +147,12 @@ std::string rules_note(const NamedSetting* values, int count) {
     return note;
 }
 
+bool status_shows(HWND dialog, const std::string& text) {
+    char shown[512] = "";
+    GetDlgItemTextA(dialog, kSliderStatus, shown, sizeof shown);
+    return text == shown;
+}
+
 // The newest position of each slider moved since the last run, as typed text.
 int take_pending(std::string (&texts)[kSliderRows], NamedSetting (&values)[kSliderRows]) {
     int count = 0;
@@ -180,8 +186,10 @@ void apply_pending(HWND dialog) {
     if (count == 0) return;
     if (held || taken) show_settings(dialog);
     if (held) return;
-    // Refused: nothing ran, the slider stays where it was left and the line says why.
-    if (!taken) MessageBeep(MB_OK);
+    // Refused: nothing ran, the slider stays where it was left and the line
+    // says why, with a beep when the reason is new (not at every position of
+    // a drag).
+    if (!taken && !status_shows(dialog, error)) MessageBeep(MB_OK);
     const std::string note = taken ? rules_note(values, count) : error;
     if (!note.empty()) SetDlgItemTextA(dialog, kSliderStatus, note.c_str());
 }

@@ -21,6 +21,7 @@
 #include "dialogs/sliders_dialog.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_dialog.h"
+#include "platform/qt/qt_dialog_focus.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
@@ -113,8 +114,13 @@ TEST_F(SlidersTest, ARefusedValueRunsNothingAndTheWindowSaysWhy) {
     // A latent period the main dialog shows as 0.00, which its OK refuses.
     model_parameters.latent_period = 0.001;
     open();
+    const int beeps = qt_beep_count();
     move(0, 60);
     pump();
+    // Further positions of the same refusal keep quiet.
+    move(0, 62);
+    pump();
+    EXPECT_EQ(qt_beep_count(), beeps + 1);
     EXPECT_EQ(model_parameters.r0, 2.5);
     EXPECT_FALSE(current_run.made);
     EXPECT_FALSE(file_exists("temp.dat"));
