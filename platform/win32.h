@@ -508,7 +508,6 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filter_min, UINT filter_max, U
 #define WM_APP 0x8000
 
 #define VK_TAB 0x09
-#define VK_SHIFT 0x10
 #define VK_PRIOR 0x21
 #define VK_NEXT 0x22
 #define VK_END 0x23
@@ -520,7 +519,6 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filter_min, UINT filter_max, U
 
 #define TRACKBAR_CLASSA "msctls_trackbar32"
 #define TRACKBAR_CLASS TRACKBAR_CLASSA
-#define TBS_HORZ 0x0000
 #define TBS_NOTICKS 0x0010
 
 #define TBM_GETPOS (WM_USER)
