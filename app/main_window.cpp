@@ -23,6 +23,7 @@
 #include "chart/shading.h"
 #include "chart/summary_box.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/sliders_dialog.h"
 #include "model/run.h"
 
 namespace {
@@ -82,18 +83,41 @@ void show_changed_view(HWND window) {
 
 // Runs the model with the scheme just chosen and has the window show the
 // result, behind the message when temp.dat could not be written. The run it
-// replaces is kept for comparing, unless it is the same run.
-void run_and_repaint(HWND window, InterventionMode mode) {
+// replaces is kept for comparing, unless it is the same run or keep_previous
+// is false. False when a message was shown.
+bool run_and_show(HWND window, InterventionMode mode, bool keep_previous, bool report) {
     ModelParameters next = model_parameters;
     next.mode = mode;
-    keep_current_run_as_previous(next);
+    if (keep_previous) keep_current_run_as_previous(next);
     model_parameters.mode = mode;
     const bool written = run_for_window(model_parameters.mode);
     record_current_run();
     show_changed_view(window);
+    if (!report) return true;
     if (!written) report_run_failure(window);
-    report_non_finite_run(window);
+    const bool warned = report_non_finite_run(window);
+    return written && !warned;
 }
+
+// The sliders follow every run made from the menus and the dialogs.
+void run_and_repaint(HWND window, InterventionMode mode) {
+    run_and_show(window, mode, true, true);
+    sync_sliders();
+}
+
+InterventionMode current_scheme();
+
+// A slider's move reruns the scheme the chart shows. Compare keeps the run
+// from before the move, one previous run per drag rather than per position,
+// and a failure is told once per move, not at every position of a drag.
+void run_for_sliders(HWND window, bool first_of_move) {
+    static bool reported_in_move = false;
+    if (first_of_move) reported_in_move = false;
+    if (parameter_plot_shown()) leave_parameter_plot();  // the chart shows the run the slider made
+    if (!run_and_show(window, current_scheme(), first_of_move, !reported_in_move)) reported_in_move = true;
+}
+
+const SlidersHost sliders_host = {run_for_sliders};
 
 // A scenario's settings take effect as the dialogs' would: with a new run.
 void open_scenario_and_run(HWND window) {
@@ -179,6 +203,7 @@ void dispatch_command(HWND window, unsigned id) {
             keep_current_run();
             show_changed_view(window);
             break;
+        case IDM_SLIDERS: show_sliders(window, &sliders_host); break;
         case IDM_CLEAR_KEPT_RUNS:
             clear_kept_runs();
             show_changed_view(window);
@@ -200,6 +225,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             update_menu(window);
             return 0;
         case WM_DESTROY:
+            close_sliders();
             release_kept_chart();
             PostQuitMessage(0);
             return 0;

@@ -2,6 +2,7 @@
 #include "app/shell_state.h"
 #include "app/startup.h"
 #include "app/window_run.h"
+#include "dialogs/sliders_dialog.h"
 
 namespace {
 
@@ -10,11 +11,13 @@ int message_loop(HWND main_window, HACCEL accelerators) {
     // The accelerators act for the main window whichever window a key
     // press was meant for. A failed GetMessageA (-1) ends the loop as well,
     // instead of spinning on the error.
+    // The Sliders window, while there is one, takes its keys and messages
+    // after the accelerators.
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (!TranslateAcceleratorA(main_window, accelerators, &message)) {
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        if (TranslateAcceleratorA(main_window, accelerators, &message)) continue;
+        if (sliders_window() && IsDialogMessageA(sliders_window(), &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
     }
     return message.message == WM_QUIT ? static_cast<int>(message.wParam) : 0;
 }

@@ -37,9 +37,10 @@ void remove_run_file() {
     written_run_file = {};
 }
 
-void report_non_finite_run(HWND window) {
+bool report_non_finite_run(HWND window) {
     const int row = first_non_finite_row(model_parameters, result_table);
-    if (row < 0) return;
+    if (row < 0) return false;
     const std::string text = non_finite_message(model_parameters, row) + ".";
     MessageBoxA(window, text.c_str(), "Warning", MB_ICONWARNING);
+    return true;
 }

@@ -19,5 +19,5 @@ void report_run_failure(HWND window);
 
 // Tells the user, once for the run, when the last run left the numbers (the
 // chart then shows only its finite part): from which day, and the likely
-// cause among the settings.
-void report_non_finite_run(HWND window);
+// cause among the settings. True when it told.
+bool report_non_finite_run(HWND window);

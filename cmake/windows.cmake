@@ -9,7 +9,7 @@ enable_language(RC)
 # without the compiler's runtime DLLs beside it.
 add_library(quorvane_platform INTERFACE)
 target_compile_definitions(quorvane_platform INTERFACE NOMINMAX)
-target_link_libraries(quorvane_platform INTERFACE user32 gdi32 comdlg32)
+target_link_libraries(quorvane_platform INTERFACE user32 gdi32 comdlg32 comctl32)
 target_link_options(quorvane_platform INTERFACE -static)
 
 # Writing and reading files the Windows way (platform/files.h).

@@ -512,6 +512,57 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filter_min, UINT filter_max, U
 #define CB_RESETCONTENT 0x014B
 #define CB_SETCURSEL 0x014E
 #define CBN_SELCHANGE 1
+// ---- The Sliders window: a modeless dialog of trackbars --------------------
+
+#define WM_HSCROLL 0x0114
+#define WM_USER 0x0400
+#define WM_APP 0x8000
+
+#define VK_TAB 0x09
+#define VK_PRIOR 0x21
+#define VK_NEXT 0x22
+#define VK_END 0x23
+#define VK_HOME 0x24
+#define VK_LEFT 0x25
+#define VK_UP 0x26
+#define VK_RIGHT 0x27
+#define VK_DOWN 0x28
+
+#define TRACKBAR_CLASSA "msctls_trackbar32"
+#define TRACKBAR_CLASS TRACKBAR_CLASSA
+#define TBS_NOTICKS 0x0010
+
+#define TBM_GETPOS (WM_USER)
+#define TBM_SETPOS (WM_USER + 5)
+#define TBM_SETRANGEMIN (WM_USER + 7)
+#define TBM_SETRANGEMAX (WM_USER + 8)
+#define TBM_SETPAGESIZE (WM_USER + 21)
+#define TBM_SETLINESIZE (WM_USER + 23)
+
+// What moved a trackbar, in LOWORD(wParam) of its WM_HSCROLL.
+#define TB_LINEUP 0
+#define TB_LINEDOWN 1
+#define TB_PAGEUP 2
+#define TB_PAGEDOWN 3
+#define TB_THUMBPOSITION 4
+#define TB_THUMBTRACK 5
+#define TB_TOP 6
+#define TB_BOTTOM 7
+#define TB_ENDTRACK 8
+
+typedef struct tagINITCOMMONCONTROLSEX {
+    DWORD dwSize;
+    DWORD dwICC;
+} INITCOMMONCONTROLSEX, *LPINITCOMMONCONTROLSEX;
+#define ICC_BAR_CLASSES 0x00000004
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* controls);
+HWND CreateDialogParamA(HINSTANCE instance, LPCSTR template_name, HWND owner, DLGPROC procedure,
+                        LPARAM init_param);
+BOOL IsDialogMessageA(HWND dialog, MSG* message);
+BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+BOOL IsWindowVisible(HWND window);
+BOOL IsWindowEnabled(HWND window);
 
 // The program entry; the layer's main() calls it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR command_line, int show);

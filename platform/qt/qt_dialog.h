@@ -30,6 +30,7 @@ struct DialogWindow : HWND__ {
     // Every control in template order, with whether it starts a group
     // (WS_GROUP): the arrow keys move within a group.
     std::vector<std::pair<QWidget*, bool>> controls;
+    bool modeless = false;  // made by CreateDialogParamA: shown beside its owner, keys through the queue
 };
 
 // The arrow keys on a control that does not take them itself: the focus
@@ -75,3 +76,9 @@ DialogWindow* dialog_of(HWND window);
 QWidget* dialog_item(HWND dialog, int id);
 // The innermost dialog now shown modally, or null.
 DialogWindow* active_dialog();
+
+// ShowWindow, IsWindowVisible and DestroyWindow for a dialog or one of its
+// controls (handles that are no window of the layer's own class).
+BOOL show_dialog_window(HWND window, int show);
+BOOL dialog_window_visible(HWND window);
+BOOL destroy_modeless_dialog(DialogWindow* dialog);

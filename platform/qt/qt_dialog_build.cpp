@@ -9,6 +9,7 @@
 #include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_dialog_combo.h"
 #include "platform/qt/qt_dialog_edit.h"
+#include "platform/qt/qt_dialog_trackbar.h"
 #include "platform/qt/qt_dialog_widget.h"
 
 namespace {
@@ -69,6 +70,7 @@ QWidget* make_control(const rc::DialogControl& control, DialogWindow* dialog, Di
     else if (control.class_name == "EDIT") widget = make_edit(control, parent);
     else if (control.class_name == "BUTTON") widget = make_button(control, parent, dialog);
     else if (control.class_name == "COMBOBOX") widget = make_combo_box(control, dialog, units);
+    else if (control.class_name == "MSCTLS_TRACKBAR32") widget = new DialogTrackbar(dialog, control.id, parent);
     if (!widget) return nullptr;
     if (control.class_name != "COMBOBOX")
         widget->setGeometry(dialog_rect_to_pixels(control.x, control.y, control.width, control.height, units));

@@ -8,6 +8,7 @@
 #include "platform/qt/qt_balloon_tip.h"
 #include "platform/qt/qt_dialog_combo.h"
 #include "platform/qt/qt_dialog_edit.h"
+#include "platform/qt/qt_dialog_trackbar.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
 
@@ -79,6 +80,8 @@ HWND SetFocus(HWND window) {
 
 LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (auto* control = dynamic_cast<ControlWindow*>(window)) {
+        if (auto* trackbar = dynamic_cast<DialogTrackbar*>(control->widget))
+            return trackbar->message(message, wparam, lparam);
         switch (message) {
             case EM_SETSEL:
                 set_selection(control->widget, wparam, lparam);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <deque>
 
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_window_record.h"
 
 namespace {
@@ -96,6 +97,16 @@ Qt::KeyboardModifiers qt_message_modifiers() { return queue().last_modifiers; }
 
 void qt_clear_messages() { queue() = MessageQueue{}; }
 
+void qt_forget_messages_for(HWND window) {
+    auto& messages = queue().messages;
+    std::erase_if(messages, [window](const QueuedMessage& queued) { return queued.message.hwnd == window; });
+}
+
+BOOL PostMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+    qt_post_message(window, message, wparam, lparam);
+    return TRUE;
+}
+
 LRESULT qt_send_message(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     QtWindow* window = qt_window_record(handle);
     if (!window || !window->window_class || !window->window_class->procedure) return 0;
@@ -156,5 +167,7 @@ BOOL TranslateMessage(const MSG* message) {
 
 LRESULT DispatchMessageA(const MSG* message) {
     if (!message || message->message == WM_QUIT) return 0;
+    if (DialogWindow* dialog = dialog_of(message->hwnd))
+        return send_to_dialog(dialog, message->message, message->wParam, message->lParam);
     return qt_send_message(message->hwnd, message->message, message->wParam, message->lParam);
 }

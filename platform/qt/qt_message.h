@@ -22,6 +22,9 @@ bool qt_take_message(MSG* message);
 // The keyboard modifiers that went with the message last taken from the queue.
 Qt::KeyboardModifiers qt_message_modifiers();
 
+// Forgets the queued messages for one window (it is being destroyed).
+void qt_forget_messages_for(HWND window);
+
 // Forgets every queued message and a pending quit (between tests).
 void qt_clear_messages();
 

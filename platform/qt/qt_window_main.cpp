@@ -9,6 +9,7 @@
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_misc.h"
+#include "platform/qt/qt_dialog.h"
 #include "platform/qt/qt_window_record.h"
 #include "platform/qt/qt_window_widgets.h"
 
@@ -93,7 +94,7 @@ HWND CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR window_name, DWORD style, 
 
 BOOL ShowWindow(HWND handle, int show) {
     QtWindow* window = qt_window_record(handle);
-    if (!window) return FALSE;
+    if (!window) return show_dialog_window(handle, show);
     BOOL was_visible = window->frame->isVisible();
     if (show == SW_HIDE) {
         window->frame->hide();
@@ -113,7 +114,19 @@ BOOL UpdateWindow(HWND handle) {
     return TRUE;
 }
 
+BOOL IsWindowVisible(HWND handle) {
+    QtWindow* window = qt_window_record(handle);
+    if (!window) return dialog_window_visible(handle);
+    return window->frame->isVisible();
+}
+
+BOOL IsWindowEnabled(HWND handle) {
+    QWidget* widget = qt_widget_of(handle);
+    return widget && widget->isEnabled();
+}
+
 BOOL DestroyWindow(HWND handle) {
+    if (DialogWindow* dialog = dialog_of(handle)) return destroy_modeless_dialog(dialog);
     QtWindow* window = qt_window_record(handle);
     if (!window) return FALSE;
     qt_send_message(window, WM_DESTROY, 0, 0);

@@ -23,6 +23,7 @@
 #include "app/parameter_plot_view.h"
 #include "app/plot_readout.h"
 #include "chart/parameter_plot.h"
+#include "dialogs/sliders_dialog.h"
 #include "dialogs/settings_by_name.h"
 #include "app/run_history.h"
 #include "model/run.h"
@@ -367,6 +368,22 @@ TEST_F(ParameterPlotTest, CommandsThatReturnToTheRunChart) {
         EXPECT_EQ(parameter_plot_shown(), !c.leaves);
         if (c.id == IDM_COMPARE || c.id == IDM_LOG_AXIS) command(c.id);  // back off
     }
+}
+
+// A slider's move reruns the scheme, and the window shows that run.
+TEST_F(ParameterPlotTest, ASliderMoveReturnsToTheRunChart) {
+    plot({});
+    ASSERT_TRUE(parameter_plot_shown());
+    command(IDM_SLIDERS);
+    ASSERT_NE(sliders_window(), nullptr);
+    HWND r0 = GetDlgItem(sliders_window(), kSliderTrackbar);
+    SendMessageA(r0, TBM_SETPOS, TRUE, 60);
+    SendMessageA(sliders_window(), WM_HSCROLL, MAKEWPARAM(TB_THUMBTRACK, 60), reinterpret_cast<LPARAM>(r0));
+    MSG message;
+    while (next_message(&message, 30))
+        if (!IsDialogMessageA(sliders_window(), &message)) DispatchMessageA(&message);
+    EXPECT_FALSE(parameter_plot_shown());
+    EXPECT_EQ(model_parameters.r0, 3.0);
 }
 
 // The readout names the nearest point's swept value and outcomes.

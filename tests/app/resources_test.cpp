@@ -220,6 +220,32 @@ TEST(ProgramResources, DialogTemplatesControlByControl) {
     }
 }
 
+// The Sliders window: a row per slider of a caption, a trackbar control named
+// by its class and a value text, then a status line; it is shown by the
+// program, not by the template.
+TEST(ProgramResources, TheSlidersTemplateHasATrackbarRowPerSlider) {
+    const rc::DialogTemplate* dialog = rc::find_dialog(rc::program_resources(), "Sliders");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->caption, "Sliders");
+    EXPECT_EQ(dialog->style & (WS_VISIBLE | WS_CAPTION), static_cast<uint32_t>(WS_CAPTION));
+    ASSERT_EQ(dialog->controls.size(), 3u * 6 + 1);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const rc::DialogControl* row = &dialog->controls[3 * k];
+        EXPECT_EQ(row[0].id, 400 + k);
+        EXPECT_EQ(row[0].class_name, "STATIC");
+        EXPECT_EQ(row[1].id, 410 + k);
+        EXPECT_EQ(row[1].class_name, "MSCTLS_TRACKBAR32");
+        EXPECT_EQ(row[1].style, static_cast<uint32_t>(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_NOTICKS));
+        EXPECT_EQ(row[2].id, 420 + k);
+        EXPECT_EQ(row[2].class_name, "STATIC");
+        EXPECT_LT(row[1].y, row[0].y + row[0].height);
+        EXPECT_LT(row[0].x + row[0].width, row[1].x + 1);
+        EXPECT_LT(row[1].x + row[1].width, row[2].x + 1);
+    }
+    EXPECT_EQ(dialog->controls.back().id, 430);
+}
+
 TEST(ProgramResources, NamesMatchWithoutRegardToCaseAndUnknownNamesFindNothing) {
     const rc::ResourceSet& set = rc::program_resources();
     EXPECT_NE(rc::find_menu(set, "QUORVANE_MENU"), nullptr);

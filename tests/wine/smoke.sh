@@ -10,7 +10,8 @@
 # scenario opens; Ctrl+U and Ctrl+H show the run summary and shade the
 # intervention periods, and turn them off again; Ctrl+W opens the Parameter
 # plot, whose OK with a small sweep draws the plot, and Ctrl+N returns to the
-# run chart with a run; Ctrl+X
+# run chart with a run; Ctrl+L opens the Sliders window, where Right moves R_0
+# a step and reruns, and Escape closes it; Ctrl+X
 # ends the program with status 0 and temp.dat gone. The Linux build is driven
 # the same way first, and every temp.dat the Windows build writes must equal
 # the Linux build's at the same step line for line, each line ending in CR LF.
@@ -211,6 +212,16 @@ drive() {
     # The parameter plot, then Calculate back to the run chart with a run.
     parameter_plot "$build" "$main"
     run_step "$build" after-plot "Ctrl+N after the parameter plot made no run" press "$main" ctrl+n
+    # The Sliders window: Ctrl+L opens it with R_0's slider focused, Right
+    # moves it a step and reruns the scheme, Escape puts the window away.
+    local sliders
+    press "$main" ctrl+l
+    sliders=$(wait_window '^Sliders$') || fail "$build: Ctrl+L showed no \"Sliders\" window"
+    grab_settled "$sliders" "$work/$build-sliders.ppm" || fail "$build: \"Sliders\" never settled"
+    keep_screen "$build" sliders
+    run_step "$build" sliders "Right on R_0's slider made no run" press "$sliders" Right
+    press "$sliders" Escape
+    wait_window_gone '^Sliders$' || fail "$build: \"Sliders\" stayed open after Escape"
 
     press "$main" ctrl+x
     local status="" end=$((SECONDS + wait_limit))
@@ -255,7 +266,7 @@ drive wine wine "$windows_exe"
 
 # ---- Both builds wrote the same files ---------------------------------------
 
-for view in calculate main-parameters one-time intermittent scenario after-plot; do
+for view in calculate main-parameters one-time intermittent scenario after-plot sliders; do
     linux_file="$work/linux-$view.dat"
     wine_file="$work/wine-$view.dat"
     lines=$(wc -l <"$wine_file")
@@ -274,4 +285,7 @@ grep -q '^% QUORVANE : R_0 =  1.75,' "$work/wine-main-parameters.dat" ||
 grep -q '^% QUORVANE : R_0 =  2.20,' "$work/wine-scenario.dat" ||
     fail "the R_0 of the opened scenario is not in temp.dat"
 
-log "passed: the 6 temp.dat files equal the Linux build's line for line"
+grep -q '^% QUORVANE : R_0 =  2.25,' "$work/wine-sliders.dat" ||
+    fail "the R_0 of the Sliders window's step is not in temp.dat"
+
+log "passed: the 7 temp.dat files equal the Linux build's line for line"
