@@ -1,7 +1,5 @@
 // main() of the Linux build: the Qt application, then the program's WinMain.
 #include <QApplication>
-#include <QDBusConnection>
-#include <QFontMetrics>
 #include <fontconfig/fontconfig.h>
 
 #include <clocale>
@@ -82,21 +80,6 @@ std::thread read_configuration() {
     });
 }
 
-// Showing the window asks the accessibility bridge, which asks for the
-// session bus: without one, finding that out means starting dbus-launch and
-// waiting for it. Asked on a thread while the window and its menus are made.
-std::thread connect_session_bus() {
-    return std::thread([] { QDBusConnection::sessionBus(); });
-}
-
-// The menu bar's first text needs the font database and the fallbacks of the
-// application font from fontconfig, which every thread shares: found on a
-// thread while the window and its menus are made.
-std::thread find_application_font() {
-    const QFont font = QApplication::font();
-    return std::thread([font] { QFontMetrics(font).height(); });
-}
-
 std::string command_line(int argc, char** argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
@@ -115,15 +98,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setStyle(qt_program_style());
     configuration.join();
-    std::thread session_bus = connect_session_bus();
-    std::thread application_font = find_application_font();
     // QApplication takes the locale from the environment; the program's
     // numbers (temp.dat, chart, dialog fields) are always written and read
     // with a decimal point.
     std::setlocale(LC_NUMERIC, "C");
     std::string line = command_line(argc, argv);
-    int status = WinMain(qt_program_instance(), nullptr, line.data(), SW_SHOWDEFAULT);
-    application_font.join();
-    session_bus.join();
-    return status;
+    return WinMain(qt_program_instance(), nullptr, line.data(), SW_SHOWDEFAULT);
 }
