@@ -6,6 +6,7 @@
 
 #include "app/kept_chart.h"
 #include "app/parameter_plot_view.h"
+#include "app/readout.h"
 
 namespace {
 
@@ -103,13 +104,7 @@ std::vector<std::string> plot_readout_lines(long long scenario) {
 }
 
 void plot_readout_pointer_moved(HWND window, int x, int y) {
-    if (!readout.tracking) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof track;
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = window;
-        readout.tracking = TrackMouseEvent(&track) != FALSE;
-    }
+    track_pointer_leave(window, &readout.tracking);
     readout.inside = true;
     const long long scenario = plot_point_at(x, y);
     if (scenario == readout.scenario && scenario < 0) return;

@@ -171,14 +171,17 @@ std::vector<std::string> readout_lines(int row) {
 
 int readout_row() { return readout.row; }
 
+void track_pointer_leave(HWND window, bool* tracking) {
+    if (*tracking) return;
+    TRACKMOUSEEVENT track{};
+    track.cbSize = sizeof track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = window;
+    *tracking = TrackMouseEvent(&track) != FALSE;
+}
+
 void readout_pointer_moved(HWND window, int x, int y) {
-    if (!readout.tracking) {
-        TRACKMOUSEEVENT track{};
-        track.cbSize = sizeof track;
-        track.dwFlags = TME_LEAVE;
-        track.hwndTrack = window;
-        readout.tracking = TrackMouseEvent(&track) != FALSE;
-    }
+    track_pointer_leave(window, &readout.tracking);
     readout.inside = true;
     set_readout(window, row_at(x, y), POINT{x, y});
 }

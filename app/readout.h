@@ -11,6 +11,9 @@
 
 // WM_MOUSEMOVE at a client point; WM_MOUSELEAVE.
 void readout_pointer_moved(HWND window, int x, int y);
+// Asks once for the WM_MOUSELEAVE that takes a readout away; *tracking
+// notes that it was asked for until that message comes.
+void track_pointer_leave(HWND window, bool* tracking);
 void readout_pointer_left(HWND window);
 
 // Draws the readout, if one is shown, on the paint context (pixels).

@@ -26,11 +26,7 @@ constexpr int kHeight = 800;
 
 HWND plot_window() {
     static HWND window = [] {
-        HWND made = open_main_window();
-        QtWindow* record = qt_window_record(made);
-        const QSize client = record->client->size(), frame = record->frame->size();
-        record->frame->resize(frame.width() + kWidth - client.width(), frame.height() + kHeight - client.height());
-        QApplication::processEvents();
+        HWND made = open_main_window_sized(kWidth, kHeight);
         model_parameters = kDefaultParameters;
         main_window_proc(made, WM_COMMAND, IDM_CALCULATE, 0);
         return made;

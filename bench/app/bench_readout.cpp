@@ -24,16 +24,12 @@ constexpr int kHeight = 800;
 
 HWND chart_window() {
     static HWND window = [] {
-        HWND made = open_main_window();
-        QtWindow* record = qt_window_record(made);
-        const QSize client = record->client->size(), frame = record->frame->size();
-        record->frame->resize(frame.width() + kWidth - client.width(), frame.height() + kHeight - client.height());
-        QApplication::processEvents();
+        HWND made = open_main_window_sized(kWidth, kHeight);
         model_parameters = kDefaultParameters;
         model_parameters.step_count = kMaxSteps;
         chart_scale.xmax = kMaxSteps * model_parameters.dt;
         main_window_proc(made, WM_COMMAND, IDM_CALCULATE, 0);
-        record->client->repaint();
+        qt_window_record(made)->client->repaint();
         return made;
     }();
     return window;

@@ -25,11 +25,7 @@ constexpr int kHeight = 800;
 
 HWND main_window() {
     static HWND window = [] {
-        HWND made = open_main_window();
-        QtWindow* record = qt_window_record(made);
-        const QSize client = record->client->size(), frame = record->frame->size();
-        record->frame->resize(frame.width() + kWidth - client.width(), frame.height() + kHeight - client.height());
-        QApplication::processEvents();
+        HWND made = open_main_window_sized(kWidth, kHeight);
         return made;
     }();
     return window;

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMainWindow>
 #include <QTemporaryDir>
 
 #include "app/startup.h"
 #include "platform/qt/qt_app.h"
+#include "platform/qt/qt_window_record.h"
 
 // The main window, registered, created and shown as the program does it.
 inline HWND open_main_window() {
@@ -19,6 +21,16 @@ inline HWND open_main_window() {
     HWND window = create_main_window();
     ShowWindow(window, SW_SHOWDEFAULT);
     return window;
+}
+
+// The main window with a client area of width x height.
+inline HWND open_main_window_sized(int width, int height) {
+    HWND made = open_main_window();
+    QtWindow* record = qt_window_record(made);
+    const QSize client = record->client->size(), frame = record->frame->size();
+    record->frame->resize(frame.width() + width - client.width(), frame.height() + height - client.height());
+    QApplication::processEvents();
+    return made;
 }
 
 inline int run_window_benchmarks(int argc, char** argv) {

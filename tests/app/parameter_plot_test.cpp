@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
@@ -146,24 +145,12 @@ void apply_case(const SweepCase& c) {
     ASSERT_TRUE(apply_named_settings(c.typed, &error)) << error;
 }
 
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> values;
-    const char* at = line.data();
-    const char* end = at + line.size();
-    while (at < end) {
-        double value = 0;
-        at = std::from_chars(at, end, value).ptr + 1;
-        values.push_back(value);
-    }
-    return values;
-}
-
 std::vector<std::vector<double>> rows_of(const std::string& csv) {
     std::stringstream lines(csv);
     std::string line;
     std::getline(lines, line);
     std::vector<std::vector<double>> rows;
-    while (std::getline(lines, line)) rows.push_back(numbers(line));
+    while (std::getline(lines, line)) rows.push_back(csv_numbers(line));
     return rows;
 }
 

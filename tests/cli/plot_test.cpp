@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <charconv>
 #include <filesystem>
 #include <sstream>
 
@@ -100,19 +99,6 @@ TEST_F(Pictures, FitAndLogShowTheWindowsViewPixelForPixel) {
     }
 }
 
-// The numbers of a CSV row.
-std::vector<double> row_numbers(const std::string& line) {
-    std::vector<double> numbers;
-    const char* at = line.data();
-    const char* end = at + line.size();
-    while (at < end) {
-        double value = 0;
-        at = std::from_chars(at, end, value).ptr + 1;
-        numbers.push_back(value);
-    }
-    return numbers;
-}
-
 struct PlotCase {
     std::vector<std::string> arguments;  // after "sweep"
     InterventionMode scheme;
@@ -145,7 +131,7 @@ ParameterPlot plot_from_csv(const PlotCase& c, const std::string& csv) {
     std::string line;
     std::getline(lines, line);
     std::vector<std::vector<double>> rows;
-    while (std::getline(lines, line)) rows.push_back(row_numbers(line));
+    while (std::getline(lines, line)) rows.push_back(csv_numbers(line));
     const std::size_t settings = c.swept.size();
     for (const std::vector<double>& row : rows) {
         for (int o = 0; o < kPlotOutcomes; ++o) plot.outcomes[o].push_back(row[settings + o]);
@@ -209,7 +195,7 @@ TEST_F(Pictures, SweepPlotLinesRunThroughTheCsvsValues) {
     std::string line;
     std::getline(lines, line);
     std::vector<std::vector<double>> rows;
-    while (std::getline(lines, line)) rows.push_back(row_numbers(line));
+    while (std::getline(lines, line)) rows.push_back(csv_numbers(line));
     ASSERT_EQ(rows.size(), 13u);
     // Both are persons, read on the one left axis.
     double largest = 0;

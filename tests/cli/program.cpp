@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -40,4 +41,16 @@ ProgramResult run_quorvane(const std::string& directory, const std::vector<std::
     std::string command = "%Q";
     for (const std::string& argument : arguments) command += " " + quoted(argument);
     return run_shell(directory, command);
+}
+
+std::vector<double> csv_numbers(const std::string& line) {
+    std::vector<double> numbers;
+    const char* at = line.data();
+    const char* end = at + line.size();
+    while (at < end) {
+        double value = 0;
+        at = std::from_chars(at, end, value).ptr + 1;
+        numbers.push_back(value);
+    }
+    return numbers;
 }

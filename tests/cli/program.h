@@ -17,3 +17,6 @@ ProgramResult run_quorvane(const std::string& directory, const std::vector<std::
 ProgramResult run_shell(const std::string& directory, std::string command);
 
 std::string file_content(const std::string& path);
+
+// The numbers of a CSV row, in order.
+std::vector<double> csv_numbers(const std::string& line);
