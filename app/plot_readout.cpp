@@ -19,7 +19,6 @@ struct PlotReadout {
 
 PlotReadout readout;
 
-constexpr int kBoxGap = 10;
 constexpr int kBoxPadding = 4;
 constexpr int kFontHeight = 16;
 constexpr COLORREF kLineColour = RGB(96, 96, 96);
@@ -50,26 +49,6 @@ std::string value_line(const std::string& label, double value) {
     char text[96];
     std::snprintf(text, sizeof text, "%-14s %12.6g", label.c_str(), value);
     return text;
-}
-
-RECT place_box(int anchor_x, int width, int height, const RECT& client) {
-    int left = anchor_x + kBoxGap;
-    if (left + width > client.right) left = anchor_x - kBoxGap - width;
-    left = std::max(left, static_cast<int>(client.left));
-    int top = std::min(static_cast<int>(readout.pointer.y) + kBoxGap, static_cast<int>(client.bottom) - height);
-    top = std::max(top, static_cast<int>(client.top));
-    return {left, top, left + width, top + height};
-}
-
-void draw_box(HDC dc, const RECT& box) {
-    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
-    MoveToEx(dc, box.left, box.top, nullptr);
-    LineTo(dc, box.right - 1, box.top);
-    LineTo(dc, box.right - 1, box.bottom - 1);
-    LineTo(dc, box.left, box.bottom - 1);
-    LineTo(dc, box.left, box.top);
-    SelectObject(dc, old);
 }
 
 }  // namespace
@@ -153,9 +132,9 @@ void draw_plot_readout(HDC dc, const RECT& client) {
         if (GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &extent))
             widest = std::max(widest, static_cast<int>(extent.cx));
     }
-    const RECT box = place_box(x, widest + 2 * kBoxPadding,
+    const RECT box = place_readout_box(x, readout.pointer.y, widest + 2 * kBoxPadding,
                                static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding, client);
-    draw_box(dc, box);
+    draw_readout_box(dc, box);
     const std::size_t swept = plot.swept.size();
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
     for (std::size_t i = 0; i < lines.size(); ++i) {

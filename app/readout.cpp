@@ -73,27 +73,6 @@ void draw_line(HDC dc, int x, const RECT& frame) {
     DeleteObject(pen);
 }
 
-void draw_border(HDC dc, const RECT& box) {
-    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
-    MoveToEx(dc, box.left, box.top, nullptr);
-    LineTo(dc, box.right - 1, box.top);
-    LineTo(dc, box.right - 1, box.bottom - 1);
-    LineTo(dc, box.left, box.bottom - 1);
-    LineTo(dc, box.left, box.top);
-    SelectObject(dc, old);
-}
-
-// Beside the line, on the side with room, below the pointer, inside the
-// client area as far as it goes.
-RECT place_box(int anchor_x, int width, int height, const RECT& client) {
-    int left = anchor_x + kBoxGap;
-    if (left + width > client.right) left = anchor_x - kBoxGap - width;
-    left = std::max(left, static_cast<int>(client.left));
-    int top = std::min(static_cast<int>(readout.pointer.y) + kBoxGap, static_cast<int>(client.bottom) - height);
-    top = std::max(top, static_cast<int>(client.top));
-    return {left, top, left + width, top + height};
-}
-
 // Two decimals, as for persons; a value below one person gets three
 // significant digits instead, so that E = 0.003 does not read as 0.00.
 std::string number_text(double value) {
@@ -171,6 +150,26 @@ std::vector<std::string> readout_lines(int row) {
 
 int readout_row() { return readout.row; }
 
+RECT place_readout_box(int anchor_x, int pointer_y, int width, int height, const RECT& client) {
+    int left = anchor_x + kBoxGap;
+    if (left + width > client.right) left = anchor_x - kBoxGap - width;
+    left = std::max(left, static_cast<int>(client.left));
+    int top = std::min(pointer_y + kBoxGap, static_cast<int>(client.bottom) - height);
+    top = std::max(top, static_cast<int>(client.top));
+    return {left, top, left + width, top + height};
+}
+
+void draw_readout_box(HDC dc, const RECT& box) {
+    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
+    MoveToEx(dc, box.left, box.top, nullptr);
+    LineTo(dc, box.right - 1, box.top);
+    LineTo(dc, box.right - 1, box.bottom - 1);
+    LineTo(dc, box.left, box.bottom - 1);
+    LineTo(dc, box.left, box.top);
+    SelectObject(dc, old);
+}
+
 void track_pointer_leave(HWND window, bool* tracking) {
     if (*tracking) return;
     TRACKMOUSEEVENT track{};
@@ -218,9 +217,8 @@ void draw_readout(HDC dc, const RECT& client) {
     }
     const int width = widest + 2 * kBoxPadding;
     const int height = static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding;
-    const RECT box = place_box(x, width, height, client);
-    FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    draw_border(dc, box);
+    const RECT box = place_readout_box(x, readout.pointer.y, width, height, client);
+    draw_readout_box(dc, box);
     // The day in black, then the series and the observations in their chart colours.
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));
     for (size_t i = 0; i < lines.size(); ++i) {

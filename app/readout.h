@@ -11,6 +11,11 @@
 
 // WM_MOUSEMOVE at a client point; WM_MOUSELEAVE.
 void readout_pointer_moved(HWND window, int x, int y);
+// A readout box of width x height beside x = anchor_x, on the side with room,
+// below the pointer, inside the client area as far as it goes; drawn white
+// with a black border.
+RECT place_readout_box(int anchor_x, int pointer_y, int width, int height, const RECT& client);
+void draw_readout_box(HDC dc, const RECT& box);
 // Asks once for the WM_MOUSELEAVE that takes a readout away; *tracking
 // notes that it was asked for until that message comes.
 void track_pointer_leave(HWND window, bool* tracking);

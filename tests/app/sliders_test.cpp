@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <cstdio>
 #include <fstream>
@@ -242,8 +243,10 @@ TEST_F(SlidersTest, TheSlidersFollowADialogsOkAScenarioAndTheScheme) {
         ModalCloser closer([](QWidget* modal, int) {
             auto* files = qobject_cast<QFileDialog*>(modal);
             if (!files) return close_modal(modal);
-            files->selectFile(QDir::current().absoluteFilePath("class.scenario"));
-            QMetaObject::invokeMethod(files, "accept");
+            // As if typed: the name, then OK.
+            if (auto* field = files->findChild<QLineEdit*>("fileNameEdit"))
+                field->setText(QDir::current().absoluteFilePath("class.scenario"));
+            static_cast<QDialog*>(files)->accept();
         });
         command(IDM_OPEN_SCENARIO);
     }

@@ -35,16 +35,6 @@ protected:
         ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
         ASSERT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
     }
-    QImage shot_when(const std::function<bool(const QImage&)>& check) {
-        QImage shot;
-        e2e::wait_until(
-            [&] {
-                shot = run->screenshot();
-                return !shot.isNull() && check(shot);
-            },
-            10000, 200);
-        return shot;
-    }
     // Types R_0 into the main parameters dialog and confirms it.
     void set_r0(const std::vector<std::string>& digits) {
         ASSERT_TRUE(run->send_keys(window, {"ctrl+m"}));

@@ -13,19 +13,7 @@
 
 namespace {
 
-class ParameterPlotE2eTest : public e2e::ProgramFixture {
-protected:
-    QImage shot_when(const std::function<bool(const QImage&)>& check) {
-        QImage shot;
-        e2e::wait_until(
-            [&] {
-                shot = run->screenshot();
-                return !shot.isNull() && check(shot);
-            },
-            10000, 200);
-        return shot;
-    }
-};
+class ParameterPlotE2eTest : public e2e::ProgramFixture {};
 
 TEST_F(ParameterPlotE2eTest, CtrlWRefusesAStepOfZeroThenPlotsAndSavesTheSweepsRows) {
     ASSERT_TRUE(run->send_keys(window, {"ctrl+w"}));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,18 @@ protected:
 
     // The client area: the main window below its menu bar.
     QRect client_area() { return run->geometry(window).adjusted(0, 30, 0, 0); }
+    // The first screenshot that passes the check, within ten seconds (or the
+    // last one taken).
+    QImage shot_when(const std::function<bool(const QImage&)>& check) {
+        QImage shot;
+        wait_until(
+            [&] {
+                shot = run->screenshot();
+                return !shot.isNull() && check(shot);
+            },
+            10000, 200);
+        return shot;
+    }
     // Keeps a picture beside the test program's build output, for a person to look at.
     static void keep_picture(const QImage& image, const std::string& name) {
         image.save(QString::fromStdString(std::string(QUORVANE_E2E_OUTPUT) + "/" + name));

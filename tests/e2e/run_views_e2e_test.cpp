@@ -40,16 +40,6 @@ protected:
         ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
         ASSERT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
     }
-    QImage shot_when(const std::function<bool(const QImage&)>& check) {
-        QImage shot;
-        e2e::wait_until(
-            [&] {
-                shot = run->screenshot();
-                return !shot.isNull() && check(shot);
-            },
-            10000, 200);
-        return shot;
-    }
     bool move_pointer(int x, int y) {
         return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)},
                                 server->env(), 15000)

@@ -63,16 +63,6 @@ protected:
                                 server->env(), 5000)
                    .status == 0;
     }
-    QImage shot_when(const std::function<bool(const QImage&)>& check) {
-        QImage shot;
-        e2e::wait_until(
-            [&] {
-                shot = run->screenshot();
-                return !shot.isNull() && check(shot);
-            },
-            8000, 200);
-        return shot;
-    }
     void calculate() {
         ASSERT_TRUE(run->send_keys(window, {"ctrl+n"}));
         const std::string data = run->file_in_working_dir("temp.dat");
