@@ -21,7 +21,6 @@ PlotReadout readout;
 
 constexpr int kBoxPadding = 4;
 constexpr int kFontHeight = 16;
-constexpr COLORREF kLineColour = RGB(96, 96, 96);
 
 // The index of the value nearest `value` (the plot's x axis runs from the
 // smallest value to the largest, a single value in the middle).
@@ -113,12 +112,7 @@ void draw_plot_readout(HDC dc, const RECT& client) {
         if (*high > *low)
             x = frame.left + static_cast<int>(std::lround((values[readout.scenario] - *low) / (*high - *low) *
                                                           (frame.right - frame.left)));
-        HPEN pen = CreatePen(PS_SOLID, 0, kLineColour);
-        HGDIOBJ old = SelectObject(dc, pen);
-        MoveToEx(dc, x, frame.top, nullptr);
-        LineTo(dc, x, frame.bottom + 1);
-        SelectObject(dc, old);
-        DeleteObject(pen);
+        draw_readout_line(dc, x, frame);
     }
     HFONT font = CreateFontA(kFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);

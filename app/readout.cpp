@@ -64,15 +64,6 @@ bool line_x(int row, const RECT& frame, int* x) {
     return true;
 }
 
-void draw_line(HDC dc, int x, const RECT& frame) {
-    HPEN pen = CreatePen(PS_SOLID, 0, kLineColour);
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x, frame.top, nullptr);
-    LineTo(dc, x, frame.bottom + 1);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-}
-
 // Two decimals, as for persons; a value below one person gets three
 // significant digits instead, so that E = 0.003 does not read as 0.00.
 std::string number_text(double value) {
@@ -159,6 +150,15 @@ RECT place_readout_box(int anchor_x, int pointer_y, int width, int height, const
     return {left, top, left + width, top + height};
 }
 
+void draw_readout_line(HDC dc, int x, const RECT& frame) {
+    HPEN pen = CreatePen(PS_SOLID, 0, kLineColour);
+    HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, x, frame.top, nullptr);
+    LineTo(dc, x, frame.bottom + 1);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+}
+
 void draw_readout_box(HDC dc, const RECT& box) {
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     HGDIOBJ old = SelectObject(dc, GetStockObject(BLACK_PEN));
@@ -198,7 +198,7 @@ void draw_readout(HDC dc, const RECT& client) {
     RECT frame;
     if (readout.row < 0 || !kept_chart_frame(&frame)) return;
     int x = readout.pointer.x;
-    if (line_x(readout.row, frame, &x)) draw_line(dc, x, frame);
+    if (line_x(readout.row, frame, &x)) draw_readout_line(dc, x, frame);
 
     HFONT font = CreateFontA(kFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, PROOF_QUALITY, FIXED_PITCH | FF_MODERN, nullptr);

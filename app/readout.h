@@ -16,6 +16,8 @@ void readout_pointer_moved(HWND window, int x, int y);
 // with a black border.
 RECT place_readout_box(int anchor_x, int pointer_y, int width, int height, const RECT& client);
 void draw_readout_box(HDC dc, const RECT& box);
+// The readout's grey line at x from the frame's top to its bottom.
+void draw_readout_line(HDC dc, int x, const RECT& frame);
 // Asks once for the WM_MOUSELEAVE that takes a readout away; *tracking
 // notes that it was asked for until that message comes.
 void track_pointer_leave(HWND window, bool* tracking);

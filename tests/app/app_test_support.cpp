@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,11 @@ void ModalCloser::poll() {
     clock_.restart();
     if (act_) act_(modal, static_cast<int>(all.size()) - 1);
     else close_modal(modal);
+}
+
+void type_file_name_and_accept(QWidget* file_dialog, const QString& name) {
+    if (auto* field = file_dialog->findChild<QLineEdit*>("fileNameEdit")) field->setText(name);
+    static_cast<QDialog*>(file_dialog)->accept();
 }
 
 void process_events(int milliseconds) {

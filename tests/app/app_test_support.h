@@ -54,6 +54,10 @@ private:
 // The default way ModalCloser closes a modal window.
 void close_modal(QWidget* modal);
 
+// Answers a file dialog as a user would: the name typed into its name
+// field, then OK.
+void type_file_name_and_accept(QWidget* file_dialog, const QString& name);
+
 // Lets Qt handle what is pending, for about the given time.
 void process_events(int milliseconds = 50);
 

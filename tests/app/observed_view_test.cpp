@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,8 +44,7 @@ protected:
             [&](QWidget* modal, int) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 if (!dialog) return close_modal(modal);
-                if (auto* field = dialog->findChild<QLineEdit*>("fileNameEdit")) field->setText(name);
-                static_cast<QDialog*>(dialog)->accept();
+                type_file_name_and_accept(dialog, name);
             },
             2);
         main_window_proc(window, WM_COMMAND, IDM_OPEN_OBSERVED, 0);

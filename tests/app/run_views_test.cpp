@@ -73,8 +73,7 @@ protected:
                 auto* field = dialog->findChild<QLineEdit*>("fileNameEdit");
                 shown = dialog->directory().absolutePath() + "|" + (field ? field->text() : QString());
                 if (index > 0) return static_cast<QDialog*>(dialog)->reject();
-                if (field) field->setText(name);  // as if typed
-                static_cast<QDialog*>(dialog)->accept();
+                type_file_name_and_accept(dialog, name);
             },
             modals);
         main_window_proc(window, WM_COMMAND, IDM_SAVE_DATA, 0);

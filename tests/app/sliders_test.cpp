@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <cstdio>
 #include <fstream>
@@ -243,10 +242,7 @@ TEST_F(SlidersTest, TheSlidersFollowADialogsOkAScenarioAndTheScheme) {
         ModalCloser closer([](QWidget* modal, int) {
             auto* files = qobject_cast<QFileDialog*>(modal);
             if (!files) return close_modal(modal);
-            // As if typed: the name, then OK.
-            if (auto* field = files->findChild<QLineEdit*>("fileNameEdit"))
-                field->setText(QDir::current().absoluteFilePath("class.scenario"));
-            static_cast<QDialog*>(files)->accept();
+            type_file_name_and_accept(files, QDir::current().absoluteFilePath("class.scenario"));
         });
         command(IDM_OPEN_SCENARIO);
     }
