@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgl-dev libx11-dev libfontconfig-dev locales
+    qt6-base-dev libgl-dev libx11-dev locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xdotool x11-utils imagemagick poppler-utils parallel openbox
     fonts-dejavu-core libeigen3-dev

@@ -28,7 +28,7 @@ std::vector<QAction*> items_of(HMENU menu, UINT id, UINT flags) {
     std::vector<QAction*> found;
     QtWindow* window = menu ? qt_window_record(menu->window) : nullptr;
     if (!window || (flags & kByPosition)) return found;
-    auto* bar = qobject_cast<QMenuBar*>(window->frame->menuWidget());
+    QMenuBar* bar = window->menu_bar;
     if (!bar) return found;
     collect(bar->actions(), id, &found);
     if (auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
@@ -40,7 +40,7 @@ std::vector<QAction*> items_of(HMENU menu, UINT id, UINT flags) {
 
 HMENU GetMenu(HWND handle) {
     QtWindow* window = qt_window_record(handle);
-    if (!window || !qobject_cast<QMenuBar*>(window->frame->menuWidget())) return nullptr;
+    if (!window || !window->menu_bar) return nullptr;
     return &window->menu;
 }
 

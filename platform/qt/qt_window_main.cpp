@@ -1,6 +1,7 @@
 // Top-level windows: creation from a registered class, showing, updating,
 // the client rectangle, invalidation and destruction.
 #include <QApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <memory>
 #include <vector>
@@ -28,12 +29,30 @@ void place_window(QtWindow* window, int x, int y, int width, int height) {
     if (x != CW_USEDEFAULT) window->frame->move(x, y);
 }
 
-void attach_class_menu(QtWindow* window, HINSTANCE instance) {
+// The class menu is made with the window, so that the program can grey and
+// check its items from WM_CREATE on, but it joins the frame only when the
+// window is first shown (see put_menu_bar_on_frame).
+void make_class_menu(QtWindow* window, HINSTANCE instance) {
     const rc::ResourceSet* resources = qt_resources_of(window->window_class->instance);
     if (!resources) resources = qt_resources_of(instance);
     if (!resources || window->window_class->menu_name.empty()) return;
     const rc::Menu* menu = rc::find_menu(*resources, window->window_class->menu_name.c_str());
-    if (menu) window->frame->setMenuBar(qt_build_menu_bar(*menu, window));
+    if (!menu) return;
+    window->menu_bar = qt_build_menu_bar(*menu, window);
+    window->menu_bar->setParent(window->frame);
+    window->menu_bar->hide();
+}
+
+// Laying out the bar's titles needs the fonts, and finding and loading them
+// is most of what a start would otherwise spend before the window appears.
+// The bar therefore joins the frame just after the frame is mapped, and the
+// layout is settled at once, so the first paint already has the bar and the
+// client area below it.
+void put_menu_bar_on_frame(QtWindow* window) {
+    if (!window->menu_bar || window->frame->menuWidget() == window->menu_bar) return;
+    window->frame->setMenuBar(window->menu_bar);
+    window->menu_bar->show();
+    window->frame->layout()->activate();
 }
 
 // Every window record ever made. A record lives as long as the process, so a
@@ -53,7 +72,7 @@ QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE i
     frame->setCentralWidget(window->client);
     frame->setFocusProxy(window->client);
     frame->setWindowTitle(title ? QString::fromLatin1(title) : QString());
-    attach_class_menu(window, instance);
+    make_class_menu(window, instance);
     return window;
 }
 
@@ -100,6 +119,7 @@ BOOL ShowWindow(HWND handle, int show) {
         window->frame->hide();
     } else {
         window->frame->show();
+        put_menu_bar_on_frame(window);
         show_class_cursor(window);
         window->frame->activateWindow();
         window->client->setFocus();

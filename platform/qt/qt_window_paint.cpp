@@ -82,7 +82,7 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
             // F10 alone takes the keyboard to the menu bar.
             if (wparam == 0x73 && (lparam & (LPARAM(1) << 29))) qt_send_message(handle, WM_CLOSE, 0, 0);
             if (wparam == VK_F1 + 9 && !(lparam & (LPARAM(1) << 29)) && window->frame)
-                qt_activate_menu_bar(qobject_cast<QMenuBar*>(window->frame->menuWidget()));
+                qt_activate_menu_bar(window->menu_bar);
             return 0;
         default:
             return 0;

@@ -10,6 +10,7 @@
 #include "platform/qt/qt_window.h"
 
 class QMainWindow;
+class QMenuBar;
 class QPainter;
 
 // A class registered with RegisterClassA.
@@ -35,6 +36,7 @@ struct QtWindow : HWND__ {
     const WindowClass* window_class = nullptr;
     QMainWindow* frame = nullptr;  // also `widget`
     QWidget* client = nullptr;     // the client area, below the menu bar
+    QMenuBar* menu_bar = nullptr;  // the class menu; on the frame from the first show
     bool destroyed = false;
     // Between BeginPaint and EndPaint: the painter and the device context on it.
     QPainter* painter = nullptr;

@@ -30,19 +30,38 @@ std::string upper(std::string text) {
 }
 
 struct Parser {
-    std::vector<Token> tokens;
-    size_t pos = 0;
+    ScriptLexer lexer;
     std::string* error;
+    Token current;        // the next token to take
+    bool broken = false;  // the lexer failed and its message stands
     uint16_t language = 0;
     ResourceSet set;
 
-    const Token& peek() const { return tokens[pos]; }
-    const Token& take() { return tokens[pos < tokens.size() - 1 ? pos++ : pos]; }
+    Parser(const std::string& text, std::string* error_text) : lexer(text, error_text), error(error_text) {
+        advance();
+    }
 
-    bool fail(const std::string& message) {
-        if (error) *error = "line " + std::to_string(peek().line) + ": " + message;
+    // After a lexical error the parser sees the end, and its own complaint
+    // about that end does not replace the lexer's message.
+    void advance() {
+        if (!broken && lexer.next(&current)) return;
+        broken = true;
+        current = Token{};
+    }
+
+    const Token& peek() const { return current; }
+    Token take() {
+        if (current.kind == TokenKind::End) return current;
+        Token taken = std::move(current);
+        advance();
+        return taken;
+    }
+
+    bool fail_at(int line, const std::string& message) {
+        if (error && !broken) *error = "line " + std::to_string(line) + ": " + message;
         return false;
     }
+    bool fail(const std::string& message) { return fail_at(peek().line, message); }
 
     bool is_word(const char* word) const {
         return peek().kind == TokenKind::Word && upper(peek().text) == word;
@@ -182,6 +201,7 @@ struct Parser {
             return false;
         while (accept_comma()) {
             if (peek().kind != TokenKind::Word) return fail("expected an accelerator option");
+            const int option_line = peek().line;
             std::string word = upper(take().text);
             if (word == "VIRTKEY") entry->flags |= kAccVirtKey;
             else if (word == "ASCII") entry->flags &= static_cast<uint8_t>(~kAccVirtKey);
@@ -189,10 +209,7 @@ struct Parser {
             else if (word == "SHIFT") entry->flags |= kAccShift;
             else if (word == "CONTROL") entry->flags |= kAccControl;
             else if (word == "ALT") entry->flags |= kAccAlt;
-            else {
-                --pos;
-                return fail("unknown accelerator option " + word);
-            }
+            else return fail_at(option_line, "unknown accelerator option " + word);
         }
         return !from_string || string_key(key_text, entry);
     }
@@ -269,7 +286,7 @@ struct Parser {
         if (peek().kind != TokenKind::Word && peek().kind != TokenKind::Number)
             return fail("expected a resource name or LANGUAGE");
         if (accept_word("LANGUAGE")) return language_statement();
-        const Token& name_token = take();
+        const Token name_token = take();
         std::string name = name_token.kind == TokenKind::Word ? name_token.text : std::to_string(name_token.value);
         if (accept_word("MENU")) return menu(name);
         if (accept_word("ACCELERATORS")) return accelerators(name);
@@ -281,12 +298,11 @@ struct Parser {
 }  // namespace
 
 std::optional<ResourceSet> parse_resource_script(const std::string& text, std::string* error) {
-    Parser parser;
-    parser.error = error;
-    if (!tokenize_script(text, &parser.tokens, error)) return std::nullopt;
+    Parser parser(text, error);
     while (parser.peek().kind != TokenKind::End) {
         if (!parser.resource()) return std::nullopt;
     }
+    if (parser.broken) return std::nullopt;
     return std::move(parser.set);
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace rc {
 
@@ -17,8 +16,30 @@ struct Token {
     int line = 0;
 };
 
-// Splits the script into tokens, ending with one End token. On a lexical
-// error returns false and puts a message naming the line in *error.
-bool tokenize_script(const std::string& text, std::vector<Token>* tokens, std::string* error);
+// Reads a script's tokens one at a time, so that no copy of the whole script
+// is ever held as tokens: the program parses its resources while it starts.
+class ScriptLexer {
+public:
+    // The text must outlive the lexer.
+    ScriptLexer(const std::string& text, std::string* error) : text_(text), error_(error) {}
+
+    // The next token; an End token at the end of the text, and again after it.
+    // On a lexical error returns false and puts a message naming the line in
+    // the error string.
+    bool next(Token* token);
+
+private:
+    bool at_end() const { return pos_ >= text_.size(); }
+    char peek(size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : '\0'; }
+    bool fail(int at_line, const std::string& message);
+    bool skip_space();
+    bool read_string(Token* token);
+    bool read_number(Token* token);
+
+    const std::string& text_;
+    std::string* error_;
+    size_t pos_ = 0;
+    int line_ = 1;
+};
 
 }  // namespace rc

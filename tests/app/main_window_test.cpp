@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <QToolButton>
 
 #include "app/commands.h"
 #include "app/main_window.h"
 #include "app/observed_commands.h"
 #include "app/shell_state.h"
+#include "app/startup.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_message.h"
 #include "platform/qt/qt_window_record.h"
@@ -270,6 +272,51 @@ TEST_F(MainWindowTest, ClientAreaIsBelowTheMenuBarAndResizeRepaintsAll) {
     process_events();
     ASSERT_TRUE(GetClientRect(window, &client));
     EXPECT_EQ(record->update_rect, QRect(0, 0, client.right, client.bottom));
+}
+
+// The menu bar joins the frame at the first show; before that the program
+// can already set its items, and when ShowWindow returns the bar and the
+// client area below it are laid out, before any event is handled.
+TEST_F(MainWindowTest, TheMenuServesBeforeTheFirstShowAndIsLaidOutByIt) {
+    HWND hidden = create_main_window();
+    ASSERT_NE(hidden, nullptr);
+    QtWindow* record = qt_window_record(hidden);
+    HMENU menu = GetMenu(hidden);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(CheckMenuItem(menu, IDM_LOG_AXIS, MF_CHECKED), DWORD(MF_UNCHECKED));
+    EXPECT_EQ(EnableMenuItem(menu, IDM_EXIT, MF_GRAYED), BOOL(MF_ENABLED));
+
+    ShowWindow(hidden, SW_SHOWDEFAULT);
+    auto* bar = qobject_cast<QMenuBar*>(record->frame->menuWidget());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_EQ(record->client->y(), bar->y() + bar->height());
+    EXPECT_EQ(record->client->y() + record->client->height(), record->frame->height());
+    EXPECT_EQ(CheckMenuItem(menu, IDM_LOG_AXIS, MF_UNCHECKED), DWORD(MF_CHECKED));
+    EXPECT_EQ(EnableMenuItem(menu, IDM_EXIT, MF_ENABLED), BOOL(MF_GRAYED));
+    DestroyWindow(hidden);
+    process_events();
+}
+
+// Too narrow for its titles, the bar shows its overflow button with the arrow.
+TEST_F(MainWindowTest, ANarrowWindowShowsTheMenuBarsOverflowArrow) {
+    QtWindow* record = qt_window_record(window);
+    auto* bar = qobject_cast<QMenuBar*>(record->frame->menuWidget());
+    ASSERT_NE(bar, nullptr);
+    record->frame->resize(160, record->frame->height());
+    process_events();
+    QToolButton* arrow = nullptr;
+    for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->isVisible()) arrow = button;
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FALSE(arrow->icon().isNull());
+    const QImage image = arrow->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(image.isNull());
+    int drawn = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) drawn += qAlpha(image.pixel(x, y)) > 128;
+    EXPECT_GT(drawn, 4);
 }
 
 TEST_F(MainWindowTest, PaintErasesToWhiteAndDrawsTheTitlePage) {

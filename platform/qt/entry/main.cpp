@@ -1,13 +1,11 @@
 // main() of the Linux build: the Qt application, then the program's WinMain.
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -15,7 +13,6 @@
 
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_style.h"
-#include "platform/rc/resources.h"
 
 namespace {
 
@@ -68,18 +65,6 @@ void ensure_runtime_dir() {
     }
 }
 
-// What the window needs before it can be mapped but the display connection
-// does not: fontconfig's configuration and caches (the largest part of the
-// start-up's own work) and the program's resource script. Both are read
-// beside the connection; Qt then finds fontconfig loaded and the window its
-// menu parsed.
-std::thread read_configuration() {
-    return std::thread([] {
-        FcInit();
-        rc::program_resources();
-    });
-}
-
 std::string command_line(int argc, char** argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
@@ -94,10 +79,8 @@ std::string command_line(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (!display_available()) return 1;
     ensure_runtime_dir();
-    std::thread configuration = read_configuration();
     QApplication application(argc, argv);
     QApplication::setStyle(qt_program_style());
-    configuration.join();
     // QApplication takes the locale from the environment; the program's
     // numbers (temp.dat, chart, dialog fields) are always written and read
     // with a decimal point.
