@@ -10,7 +10,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgl-dev libx11-dev locales
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xdotool x11-utils imagemagick poppler-utils parallel openbox
+    xvfb xdotool x11-utils imagemagick poppler-utils parallel openbox libxdamage-dev
     fonts-dejavu-core libeigen3-dev
 )
 if [[ "${1:-}" == fuzz ]]; then

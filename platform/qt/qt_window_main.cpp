@@ -31,7 +31,7 @@ void place_window(QtWindow* window, int x, int y, int width, int height) {
 
 // The class menu is made with the window, so that the program can grey and
 // check its items from WM_CREATE on, but it joins the frame only when the
-// window is first shown (see put_menu_bar_on_frame).
+// window is first shown (see show_contents_after_map).
 void make_class_menu(QtWindow* window, HINSTANCE instance) {
     const rc::ResourceSet* resources = qt_resources_of(window->window_class->instance);
     if (!resources) resources = qt_resources_of(instance);
@@ -43,15 +43,18 @@ void make_class_menu(QtWindow* window, HINSTANCE instance) {
     window->menu_bar->hide();
 }
 
-// Laying out the bar's titles needs the fonts, and finding and loading them
-// is most of what a start would otherwise spend before the window appears.
-// The bar therefore joins the frame just after the frame is mapped, and the
-// layout is settled at once, so the first paint already has the bar and the
-// client area below it.
-void put_menu_bar_on_frame(QtWindow* window) {
-    if (!window->menu_bar || window->frame->menuWidget() == window->menu_bar) return;
-    window->frame->setMenuBar(window->menu_bar);
-    window->menu_bar->show();
+// A window is mapped before its client area and menu bar are shown: laying
+// out the bar's titles needs the fonts, and showing a widget inside the
+// window starts the accessibility bridge (a session-bus lookup); both took
+// most of the wait for the window to appear. They are shown just after the
+// frame is mapped, and the layout is settled at once, so the first paint
+// already has the bar and the client area below it.
+void show_contents_after_map(QtWindow* window) {
+    if (window->client->isHidden()) window->client->show();
+    if (window->menu_bar && window->frame->menuWidget() != window->menu_bar) {
+        window->frame->setMenuBar(window->menu_bar);
+        window->menu_bar->show();
+    }
     window->frame->layout()->activate();
 }
 
@@ -69,6 +72,7 @@ QtWindow* make_window(const WindowClass* window_class, LPCSTR title, HINSTANCE i
     window->frame = frame;
     window->widget = frame;
     window->client = new ClientArea(window, frame);
+    window->client->hide();  // until the frame is mapped
     frame->setCentralWidget(window->client);
     frame->setFocusProxy(window->client);
     frame->setWindowTitle(title ? QString::fromLatin1(title) : QString());
@@ -119,7 +123,7 @@ BOOL ShowWindow(HWND handle, int show) {
         window->frame->hide();
     } else {
         window->frame->show();
-        put_menu_bar_on_frame(window);
+        show_contents_after_map(window);
         show_class_cursor(window);
         window->frame->activateWindow();
         window->client->setFocus();
