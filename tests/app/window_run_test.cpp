@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "app/window_run.h"
 #include "model/run.h"
 #include "platform/qt/qt_window_record.h"
+#include "tests/support/private_full_device.h"
 #include "tests/app/app_test_support.h"
 
 namespace {
@@ -29,17 +31,26 @@ protected:
 TEST_F(WindowRunTest, UnwritableTempDatIsReportedOnceAndTheChartStillShowsTheRun) {
     struct Case {
         const char* name;
-        void (*make)();
+        bool (*make)();  // false: the case cannot be set up here
         int error;
     };
     const Case cases[] = {
-        {"a folder", [] { std::filesystem::create_directory("temp.dat"); }, EISDIR},
-        {"a full disk", [] { std::filesystem::create_symlink("/dev/full", "temp.dat"); }, ENOSPC},
+        {"a folder", [] { return std::filesystem::create_directory("temp.dat"); }, EISDIR},
+        {"a full disk",
+         [] {
+             if (!private_full_device()) return false;
+             std::filesystem::create_symlink(private_full_device(), "temp.dat");
+             return true;
+         },
+         ENOSPC},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all("temp.dat");
-        c.make();
+        if (!c.make()) {
+            std::printf("skipped \"%s\": no private full device\n", c.name);
+            continue;
+        }
         result_table.rows[model_parameters.step_count][0] = 0;
         ModalCloser closer({}, 3);
         main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);

@@ -9,6 +9,7 @@
 
 #include "model/run.h"
 #include "model_fixture.h"
+#include "tests/support/private_full_device.h"
 
 namespace {
 
@@ -133,13 +134,14 @@ class FullDiskTest : public ModelTest, public testing::WithParamInterface<int> {
 // the run reports it, and the table is still complete.
 TEST_P(FullDiskTest, FailedWriteIsReported)
 {
+    if (!private_full_device()) GTEST_SKIP() << "no private full device";
     model_parameters.step_count = GetParam();
     ASSERT_EQ(run_simulation(NoIntervention), 0);
     const ResultTable complete = result_table;
 
     fill_rows(1, GetParam(), kSentinel);
     std::filesystem::remove("temp.dat");
-    std::filesystem::create_symlink("/dev/full", "temp.dat");
+    std::filesystem::create_symlink(private_full_device(), "temp.dat");
     EXPECT_EQ(run_simulation(NoIntervention), 1);
     EXPECT_EQ(std::memcmp(&result_table, &complete, sizeof complete), 0);
 }
