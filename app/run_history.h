@@ -28,7 +28,11 @@ bool same_run_settings(const ModelParameters& a, const ModelParameters& b);
 // new run is the same as the current one (a dialog cancelled or only looked
 // at, Calculate pressed again), which leaves the previous run as it was.
 void keep_current_run_as_previous(const ModelParameters& next);
-// After a run: the settings it was made from, its summary and its periods.
+// The run about to be made for the window: its rows, shown to
+// gather_current_run as they are made, give its summary and its periods.
+void start_current_run();
+void gather_current_run(void* unused, const RunRow& row);
+// After that run: the settings it was made from, with what its rows gave.
 void record_current_run();
 // Forgets both runs and the kept ones (a new window starts without any).
 void forget_runs();

@@ -17,12 +17,12 @@ FileIdentity written_run_file = {};
 
 }  // namespace
 
-bool run_for_window(InterventionMode mode) {
-    const int failed = run_simulation(mode);
+bool run_for_window(InterventionMode mode, RowObserver observer, void* context) {
+    const int failed = run_simulation(mode, observer, context);
     if (run_file_status.opened) written_run_file = file_identity(kRunFile);
     if (failed == 0) return true;
     // A run that could not open its file stopped before its first step.
-    if (!run_file_status.opened) step_run(mode, nullptr, nullptr);
+    if (!run_file_status.opened) step_run(mode, observer, context);
     return false;
 }
 

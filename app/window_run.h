@@ -2,11 +2,13 @@
 #pragma once
 
 #include "model/parameters.h"
+#include "model/run_steps.h"
 #include "platform/win32.h"
 
-// Runs the model. When temp.dat cannot be written the table still gets the
+// Runs the model, showing each row also to `observer` (which may be null).
+// When temp.dat cannot be written the table and the observer still get the
 // whole run, so the chart shows it; the result is false.
-bool run_for_window(InterventionMode mode);
+bool run_for_window(InterventionMode mode, RowObserver observer, void* context);
 
 // Deletes temp.dat at the end, but only the very file this process's last
 // run wrote: a temp.dat of the user's, or of another instance in the same

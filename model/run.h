@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "model/parameters.h"
+#include "model/run_steps.h"
 
 constexpr int kResultColumns = 5;          // S, E, I, R, B
 constexpr int kResultRows = kMaxSteps + 1;  // rows 0 .. kMaxSteps: a longest run keeps every step
@@ -21,6 +22,9 @@ extern ResultTable result_table;
 // directory. Returns 0 on success, 1 when temp.dat could not be opened or
 // written completely.
 int run_simulation(InterventionMode mode);
+// The same, showing every row also to `observer` (which may be null), after
+// temp.dat's writer: what a caller gathers from the rows, without a second run.
+int run_simulation(InterventionMode mode, RowObserver observer, void* context);
 
 // The text a run can be written as: temp.dat's lines, or CSV.
 enum class RunText { TempDat, Csv };

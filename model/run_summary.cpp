@@ -49,16 +49,9 @@ void append_summary(std::string* line, const RunSummary& summary, double dt) {
     line->back() = '\n';
 }
 
-namespace {
-
-struct Gathering {
-    RunSummary summary{};
-    std::vector<OnPeriod>* periods;
-};
-
 // Row k carries the flag of step k - 1, the step that led to it.
-void gather_row(void* context, const RunRow& row) {
-    Gathering& gathering = *static_cast<Gathering*>(context);
+void gather_summary_row(void* context, const RunRow& row) {
+    SummaryGathering& gathering = *static_cast<SummaryGathering*>(context);
     summarize_row(&gathering.summary, row);
     if (!gathering.periods || row.number == 0 || row.on_flag == 0) return;
     const int step = row.number - 1;
@@ -70,12 +63,10 @@ void gather_row(void* context, const RunRow& row) {
     }
 }
 
-}  // namespace
-
 RunSummary summarize_run(const ModelParameters& parameters, InterventionMode mode, std::vector<OnPeriod>* periods) {
     if (periods) periods->clear();
-    Gathering gathering{{}, periods};
-    const LaneRun run = {&parameters, gather_row, &gathering};
+    SummaryGathering gathering{{}, periods};
+    const LaneRun run = {&parameters, gather_summary_row, &gathering};
     run_lanes(&run, 1, mode);
     return gathering.summary;
 }

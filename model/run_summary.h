@@ -40,6 +40,15 @@ struct OnPeriod {
     int last_step;
 };
 
+// What a run's rows give: its summary and, when `periods` is given, its
+// on-periods in order. gather_summary_row, a RowObserver, fills it from the
+// run being made, so a run made anyway need not be made again for these.
+struct SummaryGathering {
+    RunSummary summary{};
+    std::vector<OnPeriod>* periods = nullptr;  // cleared by the caller first
+};
+void gather_summary_row(void* gathering, const RunRow& row);
+
 // Makes the run of the settings under the scheme again, row by row without a
 // table (the process-wide table and temp.dat are left alone), and returns its
 // summary; `periods`, when given, receives its on-periods in order.

@@ -12,8 +12,10 @@
 
 #include "app/commands.h"
 #include "app/main_window.h"
+#include "app/run_history.h"
 #include "app/window_run.h"
 #include "model/run.h"
+#include "model/run_summary.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/support/private_full_device.h"
 #include "tests/app/app_test_support.h"
@@ -63,6 +65,51 @@ TEST_F(WindowRunTest, UnwritableTempDatIsReportedOnceAndTheChartStillShowsTheRun
         EXPECT_EQ(closer.seen.parent, static_cast<QWidget*>(qt_window_record(window)->frame));
         EXPECT_GT(result_table.rows[model_parameters.step_count][0], 0.0);  // the last row is filled
         EXPECT_TRUE(client_shows_colour(window));
+    }
+}
+
+// The window's run gives its summary and on-periods from its own rows, also
+// when temp.dat cannot be opened: the figures of a run made only for them.
+TEST_F(WindowRunTest, TheSummaryAndPeriodsComeFromTheRunItself) {
+    struct Case {
+        const char* name;
+        unsigned command;  // its dialog is cancelled
+        InterventionMode mode;
+        bool folder;  // temp.dat is a folder
+    };
+    const Case cases[] = {
+        {"no intervention", IDM_CALCULATE, NoIntervention, false},
+        {"one-time", IDM_ONE_TIME, OneTime, false},
+        {"intermittent", IDM_INTERMITTENT, Intermittent, false},
+        {"intermittent, temp.dat a folder", IDM_INTERMITTENT, Intermittent, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all("temp.dat");
+        if (c.folder) std::filesystem::create_directory("temp.dat");
+        {
+            ModalCloser closer({}, 2);  // the dialog, then the failure's message
+            main_window_proc(window, WM_COMMAND, c.command, 0);
+            process_events(100);
+        }
+        std::vector<OnPeriod> periods;
+        const RunSummary expected = summarize_run(model_parameters, c.mode, &periods);
+        const RunSummary& seen = current_run.summary;
+        EXPECT_EQ(seen.peak_I, expected.peak_I);
+        EXPECT_EQ(seen.day_of_peak_I, expected.day_of_peak_I);
+        EXPECT_EQ(seen.peak_B, expected.peak_B);
+        EXPECT_EQ(seen.day_of_peak_B, expected.day_of_peak_B);
+        EXPECT_EQ(seen.final_S, expected.final_S);
+        EXPECT_EQ(seen.final_R, expected.final_R);
+        EXPECT_EQ(seen.reduced_steps, expected.reduced_steps);
+        ASSERT_EQ(current_run.periods.size(), periods.size());
+        for (size_t i = 0; i < periods.size(); ++i) {
+            EXPECT_EQ(current_run.periods[i].first_step, periods[i].first_step);
+            EXPECT_EQ(current_run.periods[i].last_step, periods[i].last_step);
+        }
+        if (c.mode == Intermittent) {
+            EXPECT_GT(periods.size(), 1u);
+        }
     }
 }
 
