@@ -5,7 +5,6 @@
 // has nothing invalid to paint, as on Windows: its drawing goes to an
 // off-screen image of the client area's size and is not shown.
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QPainter>
 
 #include "platform/gdi/gdi_handles.h"
