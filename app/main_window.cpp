@@ -90,9 +90,9 @@ bool run_and_show(HWND window, InterventionMode mode, bool keep_previous, bool r
     next.mode = mode;
     if (keep_previous) keep_current_run_as_previous(next);
     model_parameters.mode = mode;
-    start_current_run();
-    const bool written = run_for_window(model_parameters.mode, gather_current_run, nullptr);
-    record_current_run();
+    SummaryGathering gathering = start_current_run();
+    const bool written = run_for_window(model_parameters.mode, gather_summary_row, &gathering);
+    record_current_run(gathering.summary);
     show_changed_view(window);
     if (!report) return true;
     if (!written) report_run_failure(window);

@@ -11,8 +11,6 @@ ResultTable previous_table;
 
 namespace {
 
-SummaryGathering current_gathering;
-
 bool same_state(const StateVector& a, const StateVector& b) {
     return a.S == b.S && a.E == b.E && a.I == b.I && a.R == b.R;
 }
@@ -43,17 +41,15 @@ void keep_current_run_as_previous(const ModelParameters& next) {
     previous_run = current_run;
 }
 
-void start_current_run() {
+SummaryGathering start_current_run() {
     current_run.periods.clear();
-    current_gathering = {{}, &current_run.periods};
+    return {{}, &current_run.periods};
 }
 
-void gather_current_run(void*, const RunRow& row) { gather_summary_row(&current_gathering, row); }
-
-void record_current_run() {
+void record_current_run(const RunSummary& summary) {
     current_run.made = true;
     current_run.settings = model_parameters;
-    current_run.summary = current_gathering.summary;
+    current_run.summary = summary;
 }
 
 void forget_runs() {

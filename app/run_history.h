@@ -29,10 +29,10 @@ bool same_run_settings(const ModelParameters& a, const ModelParameters& b);
 // at, Calculate pressed again), which leaves the previous run as it was.
 void keep_current_run_as_previous(const ModelParameters& next);
 // The run about to be made for the window: its rows, shown to
-// gather_current_run as they are made, give its summary and its periods.
-void start_current_run();
-void gather_current_run(void* unused, const RunRow& row);
-// After that run: the settings it was made from, with what its rows gave.
-void record_current_run();
+// gather_summary_row with the gathering returned, give its summary and
+// its periods (which go straight to current_run).
+SummaryGathering start_current_run();
+// After that run: the settings it was made from, and its summary.
+void record_current_run(const RunSummary& summary);
 // Forgets both runs and the kept ones (a new window starts without any).
 void forget_runs();

@@ -512,6 +512,7 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filter_min, UINT filter_max, U
 #define CB_RESETCONTENT 0x014B
 #define CB_SETCURSEL 0x014E
 #define CBN_SELCHANGE 1
+
 // ---- The Sliders window: a modeless dialog of trackbars --------------------
 
 #define WM_HSCROLL 0x0114

@@ -21,12 +21,9 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
-
 HWND plot_window() {
     static HWND window = [] {
-        HWND made = open_main_window_sized(kWidth, kHeight);
+        HWND made = open_main_window_sized(kBenchClientWidth, kBenchClientHeight);
         model_parameters = kDefaultParameters;
         main_window_proc(made, WM_COMMAND, IDM_CALCULATE, 0);
         return made;

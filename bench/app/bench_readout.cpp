@@ -19,12 +19,9 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
-
 HWND chart_window() {
     static HWND window = [] {
-        HWND made = open_main_window_sized(kWidth, kHeight);
+        HWND made = open_main_window_sized(kBenchClientWidth, kBenchClientHeight);
         model_parameters = kDefaultParameters;
         model_parameters.step_count = kMaxSteps;
         chart_scale.xmax = kMaxSteps * model_parameters.dt;
@@ -53,11 +50,11 @@ void BM_FullRepaint(benchmark::State& state) {
 void BM_ReadoutUpdate(benchmark::State& state) {
     HWND window = chart_window();
     QWidget* client = qt_window_record(window)->client;
-    int x = kWidth / 3;
+    int x = kBenchClientWidth / 3;
     for (auto _ : state) {
-        main_window_proc(window, WM_MOUSEMOVE, 0, at(x, kHeight / 3));
+        main_window_proc(window, WM_MOUSEMOVE, 0, at(x, kBenchClientHeight / 3));
         client->repaint();
-        x = x < kWidth * 2 / 3 ? x + 1 : kWidth / 3;
+        x = x < kBenchClientWidth * 2 / 3 ? x + 1 : kBenchClientWidth / 3;
     }
     if (readout_row() < 0) state.SkipWithError("the pointer is not over the plot");
 }

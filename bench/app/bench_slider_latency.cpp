@@ -20,14 +20,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 800;
-
 HWND main_window() {
-    static HWND window = [] {
-        HWND made = open_main_window_sized(kWidth, kHeight);
-        return made;
-    }();
+    static HWND window = open_main_window_sized(kBenchClientWidth, kBenchClientHeight);
     return window;
 }
 

@@ -23,6 +23,10 @@ inline HWND open_main_window() {
     return window;
 }
 
+// The client area the window benchmarks measure in: a laptop's screen.
+constexpr int kBenchClientWidth = 1280;
+constexpr int kBenchClientHeight = 800;
+
 // The main window with a client area of width x height.
 inline HWND open_main_window_sized(int width, int height) {
     HWND made = open_main_window();

@@ -76,6 +76,8 @@ void fill(DialogWindow* dialog, const DialogInput& input) {
                        std::count(input.outcomes.begin(), input.outcomes.end(), o) ? BST_CHECKED : BST_UNCHECKED);
 }
 
+struct SweepCase;
+
 class ParameterPlotTest : public MainWindowFixture {
 protected:
     void SetUp() override {
@@ -115,6 +117,8 @@ protected:
         if (stayed_open) *stayed_open = open;
         return reason;
     }
+    // The case's settings applied, its scheme run and its plot made.
+    void plot_case(const SweepCase& c);
     std::string dir() const { return folder.path().toStdString(); }
     QTemporaryDir folder;
 };
@@ -145,6 +149,19 @@ void apply_case(const SweepCase& c) {
     ASSERT_TRUE(apply_named_settings(c.typed, &error)) << error;
 }
 
+void ParameterPlotTest::plot_case(const SweepCase& c) {
+    apply_case(c);
+    command(c.scheme);
+    plot(c.input);
+}
+
+// quorvane-run's command line for the case's sweep.
+std::vector<std::string> sweep_arguments(const SweepCase& c) {
+    std::vector<std::string> arguments = {"sweep"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    return arguments;
+}
+
 std::vector<std::vector<double>> rows_of(const std::string& csv) {
     std::stringstream lines(csv);
     std::string line;
@@ -165,12 +182,9 @@ std::vector<std::string> recorded_view(int width, int height) {
 TEST_F(ParameterPlotTest, SavedRowsAreQuorvaneRunSweepsBytes) {
     for (const SweepCase& c : kSweeps) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        apply_case(c);
-        command(c.scheme);
-        plot(c.input);
+        plot_case(c);
         ASSERT_TRUE(parameter_plot_shown());
-        std::vector<std::string> arguments = {"sweep"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<std::string> arguments = sweep_arguments(c);
         const ProgramResult sweep = run_quorvane(dir(), arguments);
         ASSERT_EQ(sweep.status, 0) << sweep.err;
         std::string reason;
@@ -211,9 +225,7 @@ double nice_top(double value) {
 TEST_F(ParameterPlotTest, LinesRunThroughTheSavedRows) {
     for (const SweepCase& c : {kSweeps[1], kSweeps[3]}) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        apply_case(c);
-        command(c.scheme);
-        plot(c.input);
+        plot_case(c);
         ASSERT_TRUE(parameter_plot_shown());
         const std::vector<std::vector<double>> rows = rows_of(shown_parameter_plot.csv);
         const std::vector<std::string> calls = recorded_view(2400, 1400);
@@ -245,9 +257,7 @@ TEST_F(ParameterPlotTest, LinesRunThroughTheSavedRows) {
 // A two-setting plot: each cell filled in the colour of its saved value.
 TEST_F(ParameterPlotTest, HeatMapCellsCarryTheSavedValuesColours) {
     const SweepCase& c = kSweeps[2];
-    apply_case(c);
-    command(c.scheme);
-    plot(c.input);
+    plot_case(c);
     ASSERT_TRUE(parameter_plot_shown());
     const std::vector<std::vector<double>> rows = rows_of(shown_parameter_plot.csv);
     double low = INFINITY, high = -INFINITY;
@@ -266,12 +276,9 @@ TEST_F(ParameterPlotTest, HeatMapCellsCarryTheSavedValuesColours) {
 TEST_F(ParameterPlotTest, PngOfTheSweepIsTheWindowsPicture) {
     for (const SweepCase& c : {kSweeps[0], kSweeps[2]}) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
-        apply_case(c);
-        command(c.scheme);
-        plot(c.input);
+        plot_case(c);
         ASSERT_TRUE(parameter_plot_shown());
-        std::vector<std::string> arguments = {"sweep"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<std::string> arguments = sweep_arguments(c);
         std::string columns;
         for (int o : shown_parameter_plot.plot.shown) columns += std::string(columns.empty() ? "" : ",") + plot_outcome_styles[o].name;
         arguments.insert(arguments.end(), {"--plot", columns, "--png", "plot.png", "--size", "1000x700", "-o", "p.csv"});

@@ -37,3 +37,7 @@ inline int count_colour(const QImage& image, const QRect& area, QRgb wanted, int
         for (int x = r.left(); x <= r.right(); ++x) count += is_colour(image.pixel(x, y), wanted, tolerance);
     return count;
 }
+
+// Pixels of a screenshot in the tool tips' colour: a refused field's balloon
+// tip shows in it.
+inline int tip_pixels(const QImage& shot) { return count_colour(shot, shot.rect(), qRgb(255, 255, 220), 3); }

@@ -23,10 +23,9 @@ TEST_F(ParameterPlotE2eTest, CtrlWRefusesAStepOfZeroThenPlotsAndSavesTheSweepsRo
     keep_picture(before, "e2e-parameter-plot-dialog.png");
     // The list has the focus; FROM, TO and STEP follow it.
     ASSERT_TRUE(run->send_keys(dialog, {"Tab", "Tab", "Tab", "0", "Return"}));
-    const QRgb tip_colour = qRgb(255, 255, 220);
-    const int already = count_colour(before, before.rect(), tip_colour, 3);
-    const QImage tipped = shot_when([&](const QImage& s) { return count_colour(s, s.rect(), tip_colour, 3) > already + 500; });
-    EXPECT_GT(count_colour(tipped, tipped.rect(), tip_colour, 3), already + 500) << "no tip";
+    const int already = tip_pixels(before);
+    const QImage tipped = shot_when([&](const QImage& s) { return tip_pixels(s) > already + 500; });
+    EXPECT_GT(tip_pixels(tipped), already + 500) << "no tip";
     keep_picture(tipped, "e2e-parameter-plot-refused.png");
     EXPECT_EQ(run->wait_for_window("Parameter plot", 2000), dialog) << "the dialog stays open";
 

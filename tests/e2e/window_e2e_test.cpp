@@ -110,15 +110,14 @@ TEST_F(WindowTest, ARefusedFieldShowsItsReasonUntilTheNextKey) {
     const QImage before = run->screenshot();
     ASSERT_TRUE(run->send_keys(dialog, {"Tab", "0", "Return"}));
     // The tip: a box in the tool tips' colour beside the dialog's fields.
-    const QRgb tip_colour = qRgb(255, 255, 220);
-    const int already = count_colour(before, before.rect(), tip_colour, 3);
-    const QImage tipped = shot_when([&](const QImage& s) { return count_colour(s, s.rect(), tip_colour, 3) > already + 500; });
-    EXPECT_GT(count_colour(tipped, tipped.rect(), tip_colour, 3), already + 500) << "no tip";
+    const int already = tip_pixels(before);
+    const QImage tipped = shot_when([&](const QImage& s) { return tip_pixels(s) > already + 500; });
+    EXPECT_GT(tip_pixels(tipped), already + 500) << "no tip";
     keep_picture(tipped, "e2e-refused-tip.png");
     EXPECT_EQ(run->wait_for_window("Change Parameter0", 2000), dialog) << "the dialog stays open";
     ASSERT_TRUE(run->send_keys(dialog, {"5"}));
-    const QImage typed = shot_when([&](const QImage& s) { return count_colour(s, s.rect(), tip_colour, 3) <= already; });
-    EXPECT_LE(count_colour(typed, typed.rect(), tip_colour, 3), already) << "the tip stays after a key";
+    const QImage typed = shot_when([&](const QImage& s) { return tip_pixels(s) <= already; });
+    EXPECT_LE(tip_pixels(typed), already) << "the tip stays after a key";
     ASSERT_TRUE(run->send_keys(dialog, {"Return"}));
     ASSERT_TRUE(e2e::wait_until([&] { return run->wait_for_window("Change Parameter0", 200).empty(); }, 5000));
     EXPECT_NE(read_file(run->file_in_working_dir("temp.dat")).find("Latent period =  5.00"), std::string::npos);
