@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "chart/compared_run.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/scheme.h"
+#include "settings/settings_by_name.h"
 
 namespace {
 
@@ -37,16 +38,6 @@ const char* scheme_text(InterventionMode mode) {
     }
 }
 
-// Whether a setting plays a part in runs of the scheme: the one-time and
-// intermittent settings only under their own scheme, the scale never.
-bool counts_for(std::string_view name, InterventionMode mode) {
-    static constexpr std::string_view kOneTimeStarts[] = {"redct", "start", "stop"};
-    for (std::string_view start : kOneTimeStarts)
-        if (name.substr(0, start.size()) == start) return mode == OneTime;
-    if (name == "reduction" || name == "on" || name == "off") return mode == Intermittent;
-    return name != "xmin" && name != "xmax" && name != "ymin" && name != "ymax";
-}
-
 std::string limited(std::string text) {
     if (text.size() > kLegendTextLimit) text.resize(kLegendTextLimit);
     return text;
@@ -59,7 +50,7 @@ std::string comparison_label(const char* prefix, const ModelParameters& compared
     if (compared.mode != current.mode) return limited(std::string(prefix) + scheme_text(compared.mode));
     const Settings a{compared, {}}, b{current, {}};
     for (std::string_view name : setting_names()) {
-        if (!counts_for(name, current.mode)) continue;
+        if (!scheme_uses_setting(name, current.mode)) continue;
         double then = 0, now = 0;
         if (!setting_value(a, name, &then) || !setting_value(b, name, &now) || then == now) continue;
         // A long number is given with fewer digits rather than cut.

@@ -1,7 +1,7 @@
 #include "app/fit_observed_command.h"
 
 #include "app/escape_watch.h"
-#include "app/fit_dialog.h"
+#include "dialogs/fit_dialog.h"
 #include "app/observed_commands.h"
 #include "app/shell_state.h"
 #include "fit/fit_report.h"

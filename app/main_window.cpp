@@ -25,6 +25,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/sliders_dialog.h"
 #include "model/run.h"
+#include "settings/scheme.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ void open_scenario_and_run(HWND window) {
     if (open_scenario(window, &scheme)) run_and_repaint(window, scheme);
 }
 
-InterventionMode current_scheme() { return model_parameters.mode < 0 ? NoIntervention : model_parameters.mode; }
+InterventionMode current_scheme() { return scheme_of(model_parameters.mode); }
 
 // Fitted values take effect as typed ones would: with a new run, then the
 // fit's report over it.
@@ -171,7 +172,7 @@ void dispatch_command(HWND window, unsigned id) {
         case IDM_CALCULATE: run_and_repaint(window, NoIntervention); break;
         case IDM_MAIN_PARAMETERS:
             edit_main_parameters(window);
-            run_and_repaint(window, model_parameters.mode < 0 ? NoIntervention : model_parameters.mode);
+            run_and_repaint(window, scheme_of(model_parameters.mode));
             break;
         case IDM_ONE_TIME:
             edit_one_time_interventions(window);

@@ -9,6 +9,7 @@
 #include "chart/view.h"
 #include "model/replace_file.h"
 #include "model/run.h"
+#include "settings/scheme.h"
 #include "sweep/sweep.h"
 #include "sweep/sweep_plot.h"
 
@@ -16,7 +17,7 @@ ShownParameterPlot shown_parameter_plot;
 
 namespace {
 
-InterventionMode shown_scheme() { return model_parameters.mode < 0 ? NoIntervention : model_parameters.mode; }
+InterventionMode shown_scheme() { return scheme_of(model_parameters.mode); }
 
 bool write_text(std::FILE* file, void* context) {
     const std::string& text = *static_cast<const std::string*>(context);

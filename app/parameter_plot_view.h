@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/parameter_plot_dialog.h"
+#include "dialogs/parameter_plot_dialog.h"
 #include "chart/parameter_plot.h"
 #include "platform/win32.h"
 

@@ -4,8 +4,10 @@
 
 #include "app/file_dialog.h"
 #include "app/observed_commands.h"
-#include "dialogs/scenario_file.h"
-#include "dialogs/settings_by_name.h"
+#include "chart/shown_series.h"
+#include "settings/scenario_file.h"
+#include "settings/scheme.h"
+#include "settings/settings_by_name.h"
 
 namespace {
 
@@ -26,12 +28,12 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     FileDialog dialog;
     prepare_file_dialog(&dialog, main_window, "", "Open scenario", kFilter, "scenario", OFN_FILEMUSTEXIST);
     if (!GetOpenFileNameA(&dialog.record)) return false;
-    *scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
+    *scheme = scheme_of(model_parameters.mode);
     // The observed data a scenario names come with it, or nothing does.
     const Settings before = current_settings();
     std::string error, observed;
     ObservedData data;
-    if (apply_scenario_file(dialog.path, scheme, &error, &observed) &&
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed, series_shown) &&
         (observed.empty() || read_observed_file(observed, &data, &error))) {
         if (!observed.empty()) use_observed_data(std::move(data));
         last_scenario = dialog.path;
@@ -51,10 +53,10 @@ void save_scenario_as(HWND main_window) {
         prepare_file_dialog(&dialog, main_window, name.c_str(), "Save scenario as", kFilter, "scenario",
                             OFN_OVERWRITEPROMPT);
         if (!GetSaveFileNameA(&dialog.record)) return;
-        const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
+        const InterventionMode scheme = scheme_of(model_parameters.mode);
         std::string error;
         const std::string observed = has_observed_data() ? window_observed.path : "";
-        if (write_scenario_file(dialog.path, scheme, &error, observed)) {
+        if (write_scenario_file(dialog.path, scheme, &error, observed, series_shown)) {
             last_scenario = dialog.path;
             return;
         }

@@ -4,27 +4,13 @@
 // greyed, so the legend keeps its place.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "chart/chart.h"
 
 // All on at start.
 extern bool series_shown[kSeriesCount];
 
-// The letters naming the series in sets: S, E, I, R and B for the daily
-// infected.
-constexpr char kSeriesLetters[kSeriesCount + 1] = "SEIRB";
-
 bool every_series_shown();
 void show_every_series();
-
-// A set such as "E,I,B" (letters in any order and case, blanks around them
-// allowed, each at most once, at least one) into shown[]; false, with shown
-// untouched, for anything else.
-bool read_series_set(std::string_view text, bool shown[kSeriesCount]);
-// The set as read_series_set takes it: "S,E,I,R,B" with every series shown.
-std::string series_set_text(const bool shown[kSeriesCount]);
 
 // The series whose legend row holds a logical point of the last drawn
 // chart, or -1: the row's sample line and name, a line height high.

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "chart/shown_series.h"
-#include "dialogs/scenario_file.h"
+#include "settings/scenario_file.h"
+#include "settings/scheme.h"
+#include "settings/series_set.h"
 #include "sweep/sweep_grid.h"
 
 const char kUsage[] =
@@ -40,19 +41,6 @@ const char kUsage[] =
     "not finite (the step diverged): a warning on standard error and exit status 3.\n";
 
 namespace {
-
-bool read_scheme(const std::string& text, InterventionMode* scheme) {
-    const struct {
-        const char* name;
-        InterventionMode mode;
-    } kSchemes[] = {{"none", NoIntervention}, {"one-time", OneTime}, {"intermittent", Intermittent}};
-    for (const auto& known : kSchemes) {
-        if (text != known.name) continue;
-        *scheme = known.mode;
-        return true;
-    }
-    return false;
-}
 
 // A whole text as an integer in [low, high].
 bool read_integer(const std::string& text, long long low, long long high, long long* value) {
@@ -159,7 +147,7 @@ CommonOption read_common_option(const std::vector<std::string>& arguments, std::
         std::string* value = argument == "-o" ? &options->output : &options->scenario;
         return take_value(arguments, i, value, error) ? CommonOption::Taken : CommonOption::Failed;
     }
-    if (options->scheme_given || !read_scheme(argument, &options->scheme)) return CommonOption::Other;
+    if (options->scheme_given || !scheme_named(argument, &options->scheme)) return CommonOption::Other;
     options->scheme_given = true;
     return CommonOption::Taken;
 }
@@ -285,11 +273,11 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 }
 
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error, std::string* observed) {
+                           std::string* error, std::string* observed, bool* series) {
     if (scenario.empty()) return true;
     InterventionMode file_scheme = *scheme;
     std::string named;
-    if (!apply_scenario_file(scenario, &file_scheme, error, &named)) return false;
+    if (!apply_scenario_file(scenario, &file_scheme, error, &named, series)) return false;
     if (observed && !named.empty()) *observed = named;
     if (!scheme_given) *scheme = file_scheme;
     return true;

@@ -6,7 +6,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
-#include "dialogs/scenario_file.h"
+#include "settings/scenario_file.h"
 #include "fit/fit.h"
 #include "fit/fit_report.h"
 #include "fit/fit_settings.h"

@@ -118,7 +118,7 @@ int run_command(const std::vector<std::string>& arguments) {
     RunOptions options;
     std::string error, named_observed;
     if (!read_run_options(arguments, &options, &error) ||
-        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, &named_observed))
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, &named_observed, series_shown))
         return report_failure(error);
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
     if (options.series_given) std::copy(options.series, options.series + kSeriesCount, series_shown);

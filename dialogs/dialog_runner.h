@@ -1,7 +1,7 @@
 // How every parameter dialog is shown.
 #pragma once
 
-#include "dialogs/dialog_table.h"
+#include "settings/dialog_table.h"
 #include "platform/win32.h"
 
 // Shows the named dialog modally over the owner and returns its result, 0

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chart/fit_scale.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "model/shortest_text.h"
 
 void fit_chart_to_run() {

@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "model/parameters.h"
 #include "model/shortest_text.h"
+#include "settings/scheme.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ struct SlidersState {
 
 SlidersState state;
 
-InterventionMode scheme() { return model_parameters.mode < 0 ? NoIntervention : model_parameters.mode; }
+InterventionMode scheme() { return scheme_of(model_parameters.mode); }
 
 // The row k of the scheme the chart shows; null for an intervention row
 // without intervention.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "fit/observed_data.h"
 
 struct FitSetting {

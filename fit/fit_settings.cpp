@@ -4,14 +4,9 @@
 #include <array>
 
 #include "model/run_steps.h"
+#include "settings/scheme.h"
 
 namespace {
-
-constexpr std::string_view kMainNames[] = {"r0", "latent", "infectious", "E", "I"};
-constexpr std::string_view kOneTimeNames[] = {"redct1", "start1", "stop1", "redct2", "start2", "stop2",
-                                              "redct3", "start3", "stop3", "redct4", "start4", "stop4",
-                                              "redct5", "start5", "stop5"};
-constexpr std::string_view kIntermittentNames[] = {"reduction", "on", "off"};
 
 struct Bounds {
     std::string_view name;
@@ -27,10 +22,10 @@ bool starts_with(std::string_view text, std::string_view prefix) { return text.s
 
 }  // namespace
 
+// The time span and R(0) are the data's own, not the fit's.
 std::vector<std::string_view> fittable_settings(InterventionMode scheme) {
-    std::vector<std::string_view> names(std::begin(kMainNames), std::end(kMainNames));
-    if (scheme == OneTime) names.insert(names.end(), std::begin(kOneTimeNames), std::end(kOneTimeNames));
-    if (scheme == Intermittent) names.insert(names.end(), std::begin(kIntermittentNames), std::end(kIntermittentNames));
+    std::vector<std::string_view> names = settings_of_scheme(scheme);
+    std::erase_if(names, [](std::string_view name) { return name == "tmax" || name == "R"; });
     return names;
 }
 
@@ -41,8 +36,9 @@ bool is_fittable(std::string_view name, InterventionMode scheme) {
 
 bool is_step_setting(std::string_view name) { return starts_with(name, "start") || starts_with(name, "stop"); }
 
+// The settings only the intermittent scheme uses.
 bool is_switch_setting(std::string_view name) {
-    return std::find(std::begin(kIntermittentNames), std::end(kIntermittentNames), name) != std::end(kIntermittentNames);
+    return scheme_uses_setting(name, Intermittent) && !scheme_uses_setting(name, NoIntervention);
 }
 
 void default_fit_bounds(std::string_view name, const Settings& settings, double* low, double* high) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 
 // The settings that may be fitted with the scheme: the main parameters'
 // r0, latent, infectious, E and I, and the scheme's intervention settings.

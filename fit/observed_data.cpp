@@ -12,35 +12,12 @@
 #include "model/parameters.h"
 #include "model/replace_file.h"
 #include "model/shortest_text.h"
+#include "settings/text_lines.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSeriesNames[kObservedSeriesCount] = {"S", "E", "I", "R", "daily"};
 constexpr int kDayColumn = -1;
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-bool same_name(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-           });
-}
-
-std::string at_line(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
-
-// A whole cell as a finite number, '.' the decimal point in every locale.
-bool read_number(std::string_view text, double* value) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, *value);
-    return error == std::errc() && stop == end && !text.empty() && std::isfinite(*value);
-}
 
 // The cells of one line: split at the separator, or at runs of blanks when
 // the separator is a blank.
@@ -85,7 +62,7 @@ bool read_population(std::string_view comment, int number, Reading* reading, std
         *error = at_line(number, "the population is given twice");
         return false;
     }
-    if (!read_number(value, &population) || !(population >= 1)) {
+    if (!read_one_number(value, &population) || !(population >= 1)) {
         *error = at_line(number, "population '" + std::string(value) + "' is no number of persons of at least 1");
         return false;
     }
@@ -145,7 +122,7 @@ bool read_row(std::string_view line, int number, Reading* reading, std::string* 
             *error = at_line(number, "the day is missing");
             return false;
         }
-        if (!read_number(cell, &value)) {
+        if (!read_one_number(cell, &value)) {
             const bool comma = cell.find(',') != std::string_view::npos;
             *error = at_line(number, name + " '" + std::string(cell) + "' is no number" +
                                          (comma ? " (the decimal point is '.')" : ""));
@@ -217,24 +194,15 @@ bool read_file(const std::string& path, std::string* text, std::string* reason) 
 std::string_view observed_series_name(int series) { return kSeriesNames[series]; }
 
 bool read_observed_text(std::string_view text, ObservedData* data, std::string* error) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     Reading reading;
-    int number = 1;
-    for (std::size_t start = 0; start < text.size(); ++number) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = trimmed(text.substr(start, end - start));
-        start = end + 1;
-        if (!line.empty() && line.front() == '#') {
-            if (!read_population(line, number, &reading, error)) return false;
-            continue;
-        }
+    const bool read = for_each_line(text, [&](int number, std::string_view line) {
+        if (!line.empty() && line.front() == '#') return read_population(line, number, &reading, error);
         line = trimmed(line.substr(0, line.find('#')));
-        if (line.empty()) continue;
-        const bool taken = reading.separator == 0 ? read_header(line, number, &reading, error)
-                                                  : read_row(line, number, &reading, error);
-        if (!taken) return false;
-    }
+        if (line.empty()) return true;
+        return reading.separator == 0 ? read_header(line, number, &reading, error)
+                                      : read_row(line, number, &reading, error);
+    });
+    if (!read) return false;
     if (reading.separator == 0) {
         *error = "no header row naming a day column and the observed series";
         return false;

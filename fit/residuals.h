@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "fit/observed_data.h"
 #include "model/run.h"
 

@@ -13,7 +13,7 @@
 
 #include "sweep/sweep_grid.h"
 #include "model/run_summary.h"
-#include "dialogs/dialog_fields.h"
+#include "settings/field_text.h"
 #include "model/run.h"
 #include "model/run_lanes.h"
 #include "platform/console.h"

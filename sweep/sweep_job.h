@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "model/parameters.h"
 
 // NAME=FROM:TO:STEP, with the texts kept for the decimals they show.

@@ -3,8 +3,9 @@
 #include <charconv>
 #include <sstream>
 
-#include "dialogs/dialog_fields.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/field_text.h"
+#include "settings/scheme.h"
+#include "settings/settings_by_name.h"
 #include "model/run_summary.h"
 #include "model/shortest_text.h"
 #include "sweep/sweep_grid.h"
@@ -26,7 +27,7 @@ std::vector<std::string> fixed_settings(const SweepJob& job) {
     std::vector<std::string> fixed;
     for (std::string_view name : setting_names()) {
         double value = 0, default_value = 0;
-        if (!setting_counts_for(name, job.scheme) || swept(job, name)) continue;
+        if (!scheme_uses_setting(name, job.scheme) || swept(job, name)) continue;
         if (!setting_value(settings, name, &value) || !setting_value(defaults, name, &default_value)) continue;
         if (value != default_value) fixed.push_back(std::string(name) + "=" + shortest_text(value));
     }
@@ -63,16 +64,6 @@ bool read_rows(const std::string& csv, std::size_t swept, ParameterPlot* plot) {
 }
 
 }  // namespace
-
-bool setting_counts_for(std::string_view name, InterventionMode scheme) {
-    const bool one_time = name.starts_with("redct") || name.starts_with("start") || name.starts_with("stop");
-    const bool intermittent = name == "reduction" || name == "on" || name == "off";
-    const bool scale = name == "xmin" || name == "xmax" || name == "ymin" || name == "ymax";
-    if (scale) return false;
-    if (one_time) return scheme == OneTime;
-    if (intermittent) return scheme == Intermittent;
-    return true;
-}
 
 bool plot_of_sweep(const SweepJob& job, const std::string& csv, const std::vector<int>& shown, ParameterPlot* plot,
                    std::string* error) {

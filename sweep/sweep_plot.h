@@ -12,11 +12,6 @@
 
 constexpr long long kMostPlottedScenarios = 100000;
 
-// Whether a setting changes a run of the scheme: the one-time slots only for
-// the one-time scheme, the thresholds only for the intermittent one, the
-// chart's ranges never.
-bool setting_counts_for(std::string_view name, InterventionMode scheme);
-
 // The plot of the sweep whose CSV (header and rows, as written) is given,
 // run on the program's current settings, showing the outcomes `shown`.
 // False with the message when the text is not the whole grid's.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "fit/observed_data.h"
 #include "fit/residuals.h"
 #include "model/run_steps.h"

@@ -23,7 +23,7 @@
 #include "app/plot_readout.h"
 #include "chart/parameter_plot.h"
 #include "dialogs/sliders_dialog.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "app/run_history.h"
 #include "model/run.h"
 #include "platform/gdi/recording_dc.h"

@@ -12,7 +12,7 @@
 #include "chart/chart.h"
 #include "chart/view.h"
 #include "dialog_test_support.h"
-#include "dialogs/scenario_file.h"
+#include "settings/scenario_file.h"
 #include "model/run.h"
 #include "platform/qt/qt_dc.h"
 #include "program.h"

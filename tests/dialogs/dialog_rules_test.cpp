@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/dialog_rules.h"
+#include "settings/dialog_rules.h"
 
 namespace {
 

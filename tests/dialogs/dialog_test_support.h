@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "platform/qt/qt_dialog.h"
 
 // What the watchdog ends a forgotten dialog with.

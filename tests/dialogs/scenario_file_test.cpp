@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/scenario_file.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/scenario_file.h"
+#include "settings/settings_by_name.h"
 #include "tests/support/decimal_comma.h"
 
 namespace {

@@ -1,12 +1,13 @@
-// The series a scenario shows: `series = E,I,B` read into the chart's set,
+// The series a scenario shows: `series = E,I,B` read into the set handed in,
 // written back only when a series is hidden, and refused whole with the
 // rest of a faulty file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
-#include "chart/shown_series.h"
-#include "dialogs/scenario_file.h"
+#include "model/run.h"
+#include "settings/scenario_file.h"
 
 namespace {
 
@@ -15,23 +16,22 @@ protected:
     void SetUp() override {
         model_parameters = kDefaultParameters;
         chart_scale = kDefaultChartScale;
-        show_every_series();
     }
-    void TearDown() override { show_every_series(); }
-    static std::vector<bool> shown() { return std::vector<bool>(std::begin(series_shown), std::end(series_shown)); }
+    bool series_[kResultColumns] = {true, true, true, true, true};
+    std::vector<bool> shown() const { return std::vector<bool>(std::begin(series_), std::end(series_)); }
 };
 
 TEST_F(ScenarioSeriesTest, ReadsTheSetAndWritesItOnlyWhenASeriesIsHidden) {
-    EXPECT_EQ(scenario_text(NoIntervention).find("series"), std::string::npos);
+    EXPECT_EQ(scenario_text(NoIntervention, "", series_).find("series"), std::string::npos);
     InterventionMode scheme = NoIntervention;
     std::string error;
-    ASSERT_TRUE(apply_scenario_text("r0 = 3\nseries =  b, E ,i\n", &scheme, &error)) << error;
+    ASSERT_TRUE(apply_scenario_text("r0 = 3\nseries =  b, E ,i\n", &scheme, &error, nullptr, series_)) << error;
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false, true}));
-    const std::string text = scenario_text(NoIntervention);
+    const std::string text = scenario_text(NoIntervention, "", series_);
     EXPECT_NE(text.find("\nseries = E,I,B\n"), std::string::npos) << text;
 
-    show_every_series();
-    ASSERT_TRUE(apply_scenario_text(text, &scheme, &error)) << error;
+    std::fill(std::begin(series_), std::end(series_), true);
+    ASSERT_TRUE(apply_scenario_text(text, &scheme, &error, nullptr, series_)) << error;
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false, true}));
 }
 
@@ -49,9 +49,9 @@ TEST_F(ScenarioSeriesTest, AFaultySetOrAFaultySettingChangesNoSeries) {
         SCOPED_TRACE(c.text);
         InterventionMode scheme = NoIntervention;
         std::string error;
-        EXPECT_FALSE(apply_scenario_text(c.text, &scheme, &error));
+        EXPECT_FALSE(apply_scenario_text(c.text, &scheme, &error, nullptr, series_));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
-        EXPECT_EQ(shown(), std::vector<bool>(kSeriesCount, true));
+        EXPECT_EQ(shown(), std::vector<bool>(kResultColumns, true));
         EXPECT_EQ(model_parameters.r0, kDefaultParameters.r0);
     }
 }

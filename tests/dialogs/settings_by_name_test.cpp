@@ -10,8 +10,8 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/scenario_file.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/scenario_file.h"
+#include "settings/settings_by_name.h"
 
 namespace {
 

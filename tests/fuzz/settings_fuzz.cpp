@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "model/run.h"
 #include "platform/gdi/recording_dc.h"
 

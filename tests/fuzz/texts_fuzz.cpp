@@ -16,8 +16,8 @@
 
 #include "cli/cli_options.h"
 #include "cli/sweep.h"
-#include "dialogs/scenario_file.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/scenario_file.h"
+#include "settings/settings_by_name.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 // "Change Scale of Axis": the chart's ranges, stored as typed in any order.
-#include "dialogs/dialog_procs.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/dialogs.h"
+#include "settings/dialog_table.h"
 
 namespace {
 
@@ -23,9 +20,3 @@ constexpr DialogField kFields[] = {
 }  // namespace
 
 const DialogTable axis_scale_table = {"Cng_Scale", kFields, nullptr, nullptr};
-
-INT_PTR CALLBACK axis_scale_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, axis_scale_table);
-}
-
-int edit_axis_scale(HWND owner) { return run_parameter_dialog(owner, axis_scale_table.template_name, axis_scale_proc); }

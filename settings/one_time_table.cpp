@@ -1,10 +1,7 @@
 // "One-time intervention": the five scheduled reductions, three fields per
 // slot (controls 220 + 3(k - 1) + j for slot k). OK puts the windows in order.
-#include "dialogs/dialog_procs.h"
-#include "dialogs/dialog_rules.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/dialogs.h"
+#include "settings/dialog_rules.h"
+#include "settings/dialog_table.h"
 
 namespace {
 
@@ -44,11 +41,3 @@ DialogRefusal order_windows(DialogState& state) {
 }  // namespace
 
 const DialogTable one_time_table = {"Cng_Para1", kFields, nullptr, order_windows};
-
-INT_PTR CALLBACK one_time_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, one_time_table);
-}
-
-int edit_one_time_interventions(HWND owner) {
-    return run_parameter_dialog(owner, one_time_table.template_name, one_time_proc);
-}

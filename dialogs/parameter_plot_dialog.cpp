@@ -1,4 +1,4 @@
-#include "app/parameter_plot_dialog.h"
+#include "dialogs/parameter_plot_dialog.h"
 
 #include <algorithm>
 #include <string>
@@ -6,6 +6,8 @@
 #include "dialogs/dialog_fields.h"
 #include "dialogs/dialog_runner.h"
 #include "model/shortest_text.h"
+#include "settings/scheme.h"
+#include "settings/text_lines.h"
 #include "sweep/sweep_grid.h"
 #include "sweep/sweep_plot.h"
 
@@ -28,14 +30,6 @@ struct ActiveDialog {
 };
 ActiveDialog active;
 
-// The settings a sweep of the scheme can change, in dialog order.
-std::vector<std::string_view> plotted_names(InterventionMode scheme) {
-    std::vector<std::string_view> names;
-    for (std::string_view name : setting_names())
-        if (setting_counts_for(name, scheme)) names.push_back(name);
-    return names;
-}
-
 int offset(int which) { return which * kPlotSecondOffset; }
 
 HWND combo(HWND dialog, int which) { return GetDlgItem(dialog, kPlotSettingId + offset(which)); }
@@ -43,16 +37,13 @@ HWND combo(HWND dialog, int which) { return GetDlgItem(dialog, kPlotSettingId + 
 std::string field_text(HWND dialog, int id) {
     char text[kFieldTextSize] = "";
     GetDlgItemTextA(dialog, id, text, kFieldTextSize);
-    std::string value = text;
-    const std::size_t first = value.find_first_not_of(" \t");
-    if (first == std::string::npos) return "";
-    return value.substr(first, value.find_last_not_of(" \t") - first + 1);
+    return std::string(trimmed(text));
 }
 
 // The name chosen in a combo box; empty for "(none)" or no choice.
 std::string chosen_name(HWND dialog, int which) {
     const auto index = static_cast<int>(SendMessageA(combo(dialog, which), CB_GETCURSEL, 0, 0));
-    const std::vector<std::string_view> names = plotted_names(active.scheme);
+    const std::vector<std::string_view> names = settings_of_scheme(active.scheme);
     const int first_name = which == 0 ? 0 : 1;  // the second list starts with "(none)"
     if (index < first_name || index - first_name >= static_cast<int>(names.size())) return "";
     return std::string(names[static_cast<std::size_t>(index - first_name)]);
@@ -63,7 +54,7 @@ void fill_combo(HWND dialog, int which, const std::string& chosen) {
     SendMessageA(box, CB_RESETCONTENT, 0, 0);
     if (which == 1) SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kNone));
     int selected = which == 1 ? 0 : -1;
-    const std::vector<std::string_view> names = plotted_names(active.scheme);
+    const std::vector<std::string_view> names = settings_of_scheme(active.scheme);
     for (std::size_t k = 0; k < names.size(); ++k) {
         const std::string name(names[k]);
         const auto index = SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));

@@ -1,11 +1,8 @@
 // The intermittent intervention: a reduction and its two thresholds. OK also
 // fits one-time slot 1 to the run, which the one-time scheme and the output
 // file's header read.
-#include "dialogs/dialog_procs.h"
-#include "dialogs/dialog_rules.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/dialogs.h"
+#include "settings/dialog_rules.h"
+#include "settings/dialog_table.h"
 
 namespace {
 
@@ -30,11 +27,3 @@ DialogRefusal fit_first_window(DialogState& state) {
 }  // namespace
 
 const DialogTable intermittent_table = {"Cng_Para2", kFields, nullptr, fit_first_window};
-
-INT_PTR CALLBACK intermittent_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, intermittent_table);
-}
-
-int edit_intermittent_intervention(HWND owner) {
-    return run_parameter_dialog(owner, intermittent_table.template_name, intermittent_proc);
-}

@@ -1,4 +1,4 @@
-#include "dialogs/dialog_table.h"
+#include "settings/dialog_table.h"
 
 void show_dialog_fields(const DialogTable& table, DialogState& state, FieldShower show, void* target) {
     if (table.prepare) table.prepare(state);

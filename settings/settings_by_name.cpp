@@ -1,13 +1,14 @@
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
 
-#include "dialogs/dialog_fields.h"
-#include "dialogs/dialog_table.h"
+#include "settings/field_text.h"
+#include "settings/dialog_table.h"
 #include "model/message_text.h"
+#include "settings/text_lines.h"
 
 namespace {
 
@@ -65,60 +66,15 @@ std::string refusal_message(const DialogTable& table, const DialogTexts& texts, 
     return refusal_message(table.fields[refusal.field].name, texts.text[refusal.field], refusal.reason);
 }
 
-constexpr std::string_view kBlanks = " \t";
-
-std::string_view without_blanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 // A text as typed into its field; blanks around a number too long for the
 // field with them are left out, so that they never cut the number.
 std::string_view typed_text(std::string_view text) {
-    return text.size() < kFieldTextSize ? text : without_blanks(text);
+    return text.size() < kFieldTextSize ? text : trimmed(text);
 }
 
-bool equals_ignoring_case(std::string_view text, std::string_view word) {
-    if (text.size() != word.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((text[i] | 0x20) != word[i]) return false;
-    return true;
-}
-
-std::size_t digits_at(std::string_view text, std::size_t at) {
-    std::size_t end = at;
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-    return end - at;
-}
-
-// Why a value's text is not one number as a whole, or null when it is: a
-// decimal number with an optional sign, point and exponent. 2,5 or 1_0 or
-// 0x10 would read as some other number in a dialog. Infinity and NaN pass
-// here for the dialog's own reason.
-const char* not_one_number(std::string_view text) {
-    std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::string_view rest = text.substr(at);
-    if (equals_ignoring_case(rest, "inf") || equals_ignoring_case(rest, "infinity") ||
-        equals_ignoring_case(rest, "nan"))
-        return nullptr;
-    std::size_t digits = digits_at(text, at);
-    at += digits;
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t decimals = digits_at(text, at + 1);
-        at += 1 + decimals;
-        digits += decimals;
-    }
-    if (digits == 0) return "not a number";
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        std::size_t exponent = at + 1;
-        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-        const std::size_t exponent_digits = digits_at(text, exponent);
-        if (exponent_digits == 0) return "not a number";
-        at = exponent + exponent_digits;
-    }
-    if (at != text.size()) return "not a number";
+// Why a value's text is not one number a field holds whole, or null.
+const char* not_one_field_number(std::string_view text) {
+    if (const char* reason = not_one_number(text)) return reason;
     static_assert(kFieldTextSize - 1 == 63);
     if (text.size() > kFieldTextSize - 1) return "longer than the 63 characters a field holds";
     return nullptr;
@@ -164,7 +120,7 @@ bool check_named_setting(const NamedSetting& value, std::string* error) {
         *error = unknown_name_message(value.name);
         return false;
     }
-    const char* reason = not_one_number(without_blanks(value.text));
+    const char* reason = not_one_field_number(trimmed(value.text));
     if (reason != nullptr) *error = refusal_message(value.name, value.text, reason);
     return reason == nullptr;
 }

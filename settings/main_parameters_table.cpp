@@ -1,11 +1,8 @@
 // "Change Parameter0": the model constants, the time span and the initial
 // state. S(0) is only shown; OK derives it so the compartments fill the
 // population.
-#include "dialogs/dialog_procs.h"
-#include "dialogs/dialog_rules.h"
-#include "dialogs/dialog_runner.h"
-#include "dialogs/dialog_table.h"
-#include "dialogs/dialogs.h"
+#include "settings/dialog_rules.h"
+#include "settings/dialog_table.h"
 
 namespace {
 
@@ -59,11 +56,3 @@ DialogRefusal fill_population(DialogState& state) {
 }  // namespace
 
 const DialogTable main_parameters_table = {"Cng_Para0", kFields, show_time_span, fill_population};
-
-INT_PTR CALLBACK main_parameters_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
-    return handle_parameter_dialog(dialog, message, wparam, main_parameters_table);
-}
-
-int edit_main_parameters(HWND owner) {
-    return run_parameter_dialog(owner, main_parameters_table.template_name, main_parameters_proc);
-}

@@ -1,4 +1,4 @@
-#include "app/fit_dialog.h"
+#include "dialogs/fit_dialog.h"
 
 #include <algorithm>
 #include <string>

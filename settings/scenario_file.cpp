@@ -1,4 +1,4 @@
-#include "dialogs/scenario_file.h"
+#include "settings/scenario_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -7,55 +7,21 @@
 #include <filesystem>
 #include <vector>
 
-#include "chart/shown_series.h"
-#include "dialogs/settings_by_name.h"
+#include "settings/settings_by_name.h"
 #include "model/message_text.h"
 #include "model/replace_file.h"
 #include "model/shortest_text.h"
+#include "settings/scheme.h"
+#include "settings/series_set.h"
+#include "settings/text_lines.h"
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSchemeName = "scheme";
 constexpr std::string_view kSeriesName = "series";  // the series the chart shows
 constexpr std::string_view kObservedName = "observed";
 
-struct SchemeName {
-    std::string_view name;
-    InterventionMode mode;
-};
-constexpr SchemeName kSchemes[] = {{"none", NoIntervention}, {"one-time", OneTime}, {"intermittent", Intermittent}};
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::string at_line(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
-
 std::string quoted(std::string_view text) { return "'" + text_excerpt(text) + "'"; }
-
-// UTF-8 without NULs: a text file, not some binary one opened by mistake.
-bool is_text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        if (lead == 0) return false;
-        std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4                ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        // No overlong forms, surrogates or code points past U+10FFFF.
-        const unsigned char second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second > 0x8F))
-            return false;
-        i += length;
-    }
-    return true;
-}
 
 // A scenario read into its settings, each with the line it stands on.
 struct Scenario {
@@ -65,20 +31,18 @@ struct Scenario {
     int scheme_line = 0;
     InterventionMode scheme = NoIntervention;
     bool has_series = false;
-    bool series[kSeriesCount] = {};
+    bool series[kResultColumns] = {};
     std::string_view observed;  // the observed data's file, as written
 };
 
 bool read_scheme(std::string_view value, int number, Scenario* scenario, std::string* error) {
-    for (const SchemeName& known : kSchemes) {
-        if (value != known.name) continue;
-        scenario->has_scheme = true;
-        scenario->scheme_line = number;
-        scenario->scheme = known.mode;
-        return true;
+    if (!scheme_named(value, &scenario->scheme)) {
+        *error = at_line(number, "scheme " + quoted(value) + " is none of " + std::string(kSchemeNameList));
+        return false;
     }
-    *error = at_line(number, "scheme " + quoted(value) + " is none of none, one-time, intermittent");
-    return false;
+    scenario->has_scheme = true;
+    scenario->scheme_line = number;
+    return true;
 }
 
 // The line a name stood on before, or 0.
@@ -92,7 +56,6 @@ int earlier_line(const Scenario& scenario, std::string_view name) {
 // One line: blank, a comment, or `name = value` with a known name and a
 // value that is one number (or a scheme's name).
 bool read_line(std::string_view line, int number, Scenario* scenario, std::string* error) {
-    line = trimmed(line);
     if (line.empty() || line.front() == '#') return true;
     const std::size_t equals = line.find('=');
     const std::string_view name = trimmed(line.substr(0, equals == std::string_view::npos ? 0 : equals));
@@ -148,26 +111,18 @@ bool refused_so_far(const Scenario& scenario, std::string* error) {
     return true;
 }
 
-// CR, LF and CRLF all end a line.
 bool read_scenario(std::string_view text, Scenario* scenario, std::string* error) {
-    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     if (!is_text(text)) {
         *error = "not a text file";
         return false;
     }
-    int number = 1;
-    for (std::size_t start = 0; start < text.size(); ++number) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
+    return for_each_line(text, [&](int number, std::string_view line) {
         std::string line_error;
-        if (!read_line(text.substr(start, end - start), number, scenario, &line_error)) {
-            // An earlier line the dialogs refuse is the first faulty one.
-            if (!refused_so_far(*scenario, error)) *error = line_error;
-            return false;
-        }
-        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    }
-    return true;
+        if (read_line(line, number, scenario, &line_error)) return true;
+        // An earlier line the dialogs refuse is the first faulty one.
+        if (!refused_so_far(*scenario, error)) *error = line_error;
+        return false;
+    });
 }
 
 // A scenario is a few hundred bytes; anything near this is some other file.
@@ -177,12 +132,6 @@ bool read_file(const std::string& path, std::string* text, std::string* reason) 
     if (read_regular_file(path, kLargestScenario, text, reason)) return true;
     if (*reason == "it is too large") *reason = "it is too large for a scenario";
     return false;
-}
-
-std::string_view scheme_name(InterventionMode scheme) {
-    for (const SchemeName& known : kSchemes)
-        if (known.mode == scheme) return known.name;
-    return kSchemes[0].name;
 }
 
 bool write_text(std::FILE* file, void* context) {
@@ -220,7 +169,7 @@ std::string observed_as_written(const std::string& scenario, const std::string& 
 
 }  // namespace
 
-std::string scenario_text(InterventionMode scheme, const std::string& observed) {
+std::string scenario_text(InterventionMode scheme, const std::string& observed, const bool* series) {
     std::string text = "# Quorvane scenario: the scheme and every setting of the four dialogs\n";
     text += "scheme = " + std::string(scheme_name(scheme)) + "\n";
     for (std::string_view name : setting_names()) {
@@ -229,12 +178,14 @@ std::string scenario_text(InterventionMode scheme, const std::string& observed) 
         text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
     // Only a chart that hides a series says which it shows.
-    if (!every_series_shown()) text += std::string(kSeriesName) + " = " + series_set_text(series_shown) + "\n";
+    if (series && !std::all_of(series, series + kResultColumns, [](bool on) { return on; }))
+        text += std::string(kSeriesName) + " = " + series_set_text(series) + "\n";
     if (!observed.empty()) text += std::string(kObservedName) + " = " + observed + "\n";
     return text;
 }
 
-bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed) {
+bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed,
+                         bool* series) {
     Scenario scenario;
     if (!read_scenario(text, &scenario, error) || refused_so_far(scenario, error)) return false;
     // The dialogs' rules fit what the file leaves out around what it names;
@@ -246,19 +197,19 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     store_settings(settings);
     show_whole_time_span(scenario);
     if (scenario.has_scheme) *scheme = scenario.scheme;
-    if (scenario.has_series) std::copy(std::begin(scenario.series), std::end(scenario.series), series_shown);
+    if (scenario.has_series && series) std::copy(std::begin(scenario.series), std::end(scenario.series), series);
     if (observed) *observed = std::string(scenario.observed);
     return true;
 }
 
 bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
-                         std::string* observed) {
+                         std::string* observed, bool* series) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
         *error = escaped_text(path) + ": " + reason;
         return false;
     }
-    if (apply_scenario_text(text, scheme, error, observed)) {
+    if (apply_scenario_text(text, scheme, error, observed, series)) {
         if (observed && !observed->empty() && std::filesystem::path(*observed).is_relative())
             *observed = (std::filesystem::path(path).parent_path() / *observed).string();
         return true;
@@ -268,8 +219,8 @@ bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std:
 }
 
 bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error,
-                         const std::string& observed) {
-    std::string text = scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed));
+                         const std::string& observed, const bool* series) {
+    std::string text = scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed), series);
     std::string reason;
     if (replace_file(path, write_text, &text, &reason)) return true;
     *error = escaped_text(path) + ": " + reason;

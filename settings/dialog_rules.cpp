@@ -1,4 +1,4 @@
-#include "dialogs/dialog_rules.h"
+#include "settings/dialog_rules.h"
 
 #include <cmath>
 #include <limits>
