@@ -21,18 +21,6 @@
 
 namespace {
 
-e2e::XServer* x_server() {
-    static e2e::XServer* server = [] {
-        auto* started = new e2e::XServer;
-        std::string error;
-        if (!started->start(&error)) {
-            delete started;
-            return static_cast<e2e::XServer*>(nullptr);
-        }
-        return started;
-    }();
-    return server;
-}
 
 // One start of a program on the virtual display with the xcb platform, as a
 // user meets it, until it has painted its window once and ended; in ms, or
@@ -57,7 +45,7 @@ double median(std::vector<double> values) {
 // window measured the same way, the two alternating so that a change in the
 // machine's load falls on both; medians of the pairs and their ratio.
 void BM_StartToTitlePageOnX11(benchmark::State& state) {
-    e2e::XServer* server = x_server();
+    e2e::XServer* server = e2e::shared_x_server();
     if (!server) {
         state.SkipWithError("no Xvfb");
         return;
@@ -114,6 +102,6 @@ BENCHMARK(BM_CalculateToPaintedChart)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark:
 
 int main(int argc, char** argv) {
     const int status = run_window_benchmarks(argc, argv);
-    delete x_server();
+    e2e::stop_shared_x_server();
     return status;
 }

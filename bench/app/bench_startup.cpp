@@ -33,18 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-e2e::XServer* x_server() {
-    static e2e::XServer* server = [] {
-        auto* started = new e2e::XServer;
-        std::string error;
-        if (!started->start(&error)) {
-            delete started;
-            return static_cast<e2e::XServer*>(nullptr);
-        }
-        return started;
-    }();
-    return server;
-}
 
 // Windows come and go while a program starts: a request about one that has
 // gone already is of no concern here.
@@ -127,7 +115,7 @@ double median(std::vector<double> values) {
 }
 
 void BM_ExecToMappedWindowOnX11(benchmark::State& state) {
-    e2e::XServer* server = x_server();
+    e2e::XServer* server = e2e::shared_x_server();
     Display* display = server ? XOpenDisplay(server->display().c_str()) : nullptr;
     int damage_event = 0, damage_error = 0;
     if (!display || !XDamageQueryExtension(display, &damage_event, &damage_error)) {
@@ -178,6 +166,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    delete x_server();
+    e2e::stop_shared_x_server();
     return 0;
 }

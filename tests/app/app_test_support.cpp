@@ -5,6 +5,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QProcess>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +18,7 @@
 #include <fstream>
 
 #include "app/observed_commands.h"
+#include "app/print.h"
 #include "chart/observed_points.h"
 #include "app/run_history.h"
 #include "app/startup.h"
@@ -152,4 +158,28 @@ bool client_shows_colour(HWND window) {
         }
     }
     return false;
+}
+
+QAction* menu_item(HWND window, int id) {
+    QAction* found = nullptr;
+    std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->menu()) visit(action->menu()->actions());
+            else if (action->data().toInt() == id && !found) found = action;
+        }
+    };
+    visit(qt_window_record(window)->frame->menuBar()->actions());
+    return found;
+}
+
+QImage printed_page(HWND window, const QString& pdf, int dots_per_inch) {
+    ModalCloser closer([&](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) return close_modal(modal);
+        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
+        dialog->accept();
+    });
+    print_view(window);
+    QProcess::execute("pdftoppm", {"-r", QString::number(dots_per_inch), "-png", "-singlefile", pdf, pdf});
+    return QImage(pdf + ".png");
 }

@@ -16,6 +16,8 @@
 
 #include "platform/win32.h"
 
+class QAction;
+class QImage;
 class QWidget;
 
 // What a modal window looked like when it was closed.
@@ -80,6 +82,14 @@ protected:
     void TearDown() override;
     HWND window = nullptr;
 };
+
+// The menu bar's item of a command, in whatever popup it stands; null when
+// there is none.
+QAction* menu_item(HWND window, int id);
+
+// The page printed to a PDF file through the print dialog, as pdftoppm
+// turns it into pixels at the given resolution.
+QImage printed_page(HWND window, const QString& pdf, int dots_per_inch);
 
 bool file_exists(const char* path);
 int count_lines(const char* path);

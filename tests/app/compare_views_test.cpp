@@ -187,20 +187,6 @@ TEST_F(CompareViewsTest, AClickOnALegendRowTogglesItsSeries) {
     EXPECT_EQ(std::vector<bool>(std::begin(series_shown), std::end(series_shown)), std::vector<bool>(5, true));
 }
 
-// The page printed to a PDF file through the print dialog, as pdftoppm
-// turns it into pixels at 150 dpi.
-QImage printed_page(HWND window, const QString& pdf) {
-    ModalCloser closer([&](QWidget* modal, int) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (!dialog) return close_modal(modal);
-        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
-        dialog->accept();
-    });
-    print_view(window);
-    QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, pdf});
-    return QImage(pdf + ".png");
-}
-
 bool reddish(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 160 && qBlue(pixel) < 160; }
 
 // The previous run's curve on paper is dotted as on the screen: the
@@ -216,7 +202,7 @@ TEST_F(CompareViewsTest, PrintedPreviousRunShowsGapsAt150Dpi) {
     model_parameters.step_count = 200;  // the current run ends at day 50
     command(IDM_CALCULATE);
     command(IDM_COMPARE);
-    const QImage page = printed_page(window, folder.filePath("page.pdf"));
+    const QImage page = printed_page(window, folder.filePath("page.pdf"), 150);
     ASSERT_FALSE(page.isNull());
     // The right half of the page holds the previous run's I alone.
     int first = -1, last = -1;

@@ -26,17 +26,7 @@ namespace {
 
 class ObservedViewTest : public MainWindowFixture {
 protected:
-    QAction* item(int id) {
-        QAction* found = nullptr;
-        std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
-            for (QAction* action : actions) {
-                if (action->menu()) visit(action->menu()->actions());
-                else if (action->data().toInt() == id && !found) found = action;
-            }
-        };
-        visit(qt_window_record(window)->frame->menuBar()->actions());
-        return found;
-    }
+    QAction* item(int id) { return menu_item(window, id); }
     // Opens the file through the dialog, typing its name; then the message
     // box, if any, is closed with OK.
     std::vector<ModalSeen> open(const QString& name) {

@@ -44,17 +44,7 @@ protected:
         main_window_proc(window, WM_COMMAND, id, 0);
         process_events(30);
     }
-    QAction* item(int id) {
-        QAction* found = nullptr;
-        std::function<void(const QList<QAction*>&)> visit = [&](const QList<QAction*>& actions) {
-            for (QAction* action : actions) {
-                if (action->menu()) visit(action->menu()->actions());
-                else if (action->data().toInt() == id && !found) found = action;
-            }
-        };
-        visit(qt_window_record(window)->frame->menuBar()->actions());
-        return found;
-    }
+    QAction* item(int id) { return menu_item(window, id); }
     // Whether the items of Calculate, One-time, Intermittent and Compare are checked.
     std::vector<bool> checks() {
         std::vector<bool> marks;
@@ -155,19 +145,6 @@ TEST_F(RunViewsTest, PreviousRunIsTheLastCompletedOneAndScalingKeepsIt) {
     EXPECT_EQ(compared_run.table, nullptr);
 }
 
-// The page as pdftoppm renders it, printed to a PDF file through the dialog.
-QImage printed_page(HWND window, const QString& pdf) {
-    ModalCloser closer([&](QWidget* modal, int) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (!dialog) return close_modal(modal);
-        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
-        dialog->accept();
-    });
-    print_view(window);
-    QProcess::execute("pdftoppm", {"-r", "50", "-png", "-singlefile", pdf, pdf});
-    return QImage(pdf + ".png");
-}
-
 int red_pixels(const QImage& image) {
     int red = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -186,11 +163,11 @@ TEST_F(RunViewsTest, PrintedPageShowsTheComparedRunAndNoReadout) {
     command(IDM_INTERMITTENT);
     main_window_proc(window, WM_MOUSEMOVE, 0, MAKEWPARAM(300, 300));
     ASSERT_GE(readout_row(), 0);
-    const QImage with_readout = printed_page(window, folder.filePath("readout.pdf"));
+    const QImage with_readout = printed_page(window, folder.filePath("readout.pdf"), 50);
     main_window_proc(window, WM_MOUSELEAVE, 0, 0);
-    const QImage alone = printed_page(window, folder.filePath("alone.pdf"));
+    const QImage alone = printed_page(window, folder.filePath("alone.pdf"), 50);
     command(IDM_COMPARE);
-    const QImage both = printed_page(window, folder.filePath("both.pdf"));
+    const QImage both = printed_page(window, folder.filePath("both.pdf"), 50);
     ASSERT_FALSE(alone.isNull());
     ASSERT_FALSE(both.isNull());
     EXPECT_EQ(with_readout, alone);

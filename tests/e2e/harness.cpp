@@ -174,4 +174,28 @@ std::string ProgramRun::standard_error() const {
     return text.str();
 }
 
+namespace {
+
+XServer* started_shared_server() {
+    auto* started = new XServer;
+    std::string error;
+    if (started->start(&error)) return started;
+    delete started;
+    return nullptr;
+}
+
+XServer*& shared_server() {
+    static XServer* server = started_shared_server();
+    return server;
+}
+
+}  // namespace
+
+XServer* shared_x_server() { return shared_server(); }
+
+void stop_shared_x_server() {
+    delete shared_server();
+    shared_server() = nullptr;
+}
+
 }  // namespace e2e

@@ -58,6 +58,11 @@ private:
     std::string display_;
 };
 
+// One server for a whole program's benchmarks, started when first asked for;
+// null when it cannot start. stop_shared_x_server ends it.
+XServer* shared_x_server();
+void stop_shared_x_server();
+
 // One run of a program in a fresh temporary working directory, with its
 // standard error kept in a file beside that directory.
 class ProgramRun {
