@@ -26,17 +26,14 @@ struct SliderRow {
 
 constexpr int kToTimeSpan = -1;
 
-constexpr SliderRow kModelRows[3] = {
+// Every row there is; a scheme shows those of the settings it uses.
+constexpr SliderRow kRows[] = {
     {"R_0", "r0", 0.05, 0, 200, 10, 2},
     {"Latent", "latent", 0.25, 1, 120, 4, 2},
     {"Infectious", "infectious", 0.25, 1, 120, 4, 2},
-};
-constexpr SliderRow kOneTimeRows[3] = {
     {"Reduction 1", "redct1", 0.01, 0, 100, 10, 2},
     {"Start 1", "start1", 0.25, 0, kToTimeSpan, 28, 2},
     {"Stop 1", "stop1", 0.25, 0, kToTimeSpan, 28, 2},
-};
-constexpr SliderRow kIntermittentRows[3] = {
     {"Reduction", "reduction", 0.01, 0, 100, 10, 2},
     {"On at I", "on", 5, 0, 1000, 10, 0},
     {"Off at I", "off", 5, 0, 1000, 10, 0},
@@ -59,15 +56,12 @@ SlidersState state;
 
 InterventionMode scheme() { return scheme_of(model_parameters.mode); }
 
-// The row k of the scheme the chart shows; null for an intervention row
-// without intervention.
+// The row k of the scheme the chart shows; null past its rows (the
+// intervention rows without intervention).
 const SliderRow* row_at(int k) {
-    if (k < 3) return &kModelRows[k];
-    switch (scheme()) {
-        case OneTime: return &kOneTimeRows[k - 3];
-        case Intermittent: return &kIntermittentRows[k - 3];
-        default: return nullptr;
-    }
+    for (const SliderRow& row : kRows)
+        if (scheme_uses_setting(row.name, scheme()) && k-- == 0) return &row;
+    return nullptr;
 }
 
 int last_position(const SliderRow& row) {
