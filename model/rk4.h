@@ -1,14 +1,12 @@
-// The classical fourth-order Runge-Kutta step as a template on its right-hand
-// side, so that a run can hand it the rates of its own instance.
+// The classical fourth-order Runge-Kutta step: one stage loop for a single
+// run and for runs stepped side by side in lanes.
 //
-// Stage by stage:
-//   k1 = f(t,        y0)             y += w1 dt k1   next = y0 + dt/2 k1
-//   k2 = f(t + dt/2, next)           y += w2 dt k2   next = y0 + dt/2 k2
-//   k3 = f(t + dt/2, next)           y += w3 dt k3   next = y0 + dt   k3
-//   k4 = f(t + dt,   next)           y += w4 dt k4
-// The state is accumulated in place after every stage, and each update is
-// formed in long double and rounded once, so results are reproducible to the
-// last bit of the double.
+// The loop is generic in the way the runs' arithmetic is held: the products
+// of dt with the stages' fractions come as long double (any dt) or as
+// doubles (when each product is exact, so no extended value has to live from
+// one statement to the next), and each run's right-hand side is handed in.
+// Either way every update is formed in long double from the same values and
+// rounded once, so results are reproducible to the last bit of the double.
 #pragma once
 
 #include <bit>
@@ -37,31 +35,77 @@ static_assert(kWeight[0] == 0.1666666666666667 && kWeight[1] == 0.33333333333333
 
 }  // namespace rk4
 
-// Advances `state` (count equations, 1 .. kMaxEquations) by one step of dt and
-// `time` to the end of the step; rhs(argument, time, derivative, count) gives
-// the derivatives.
-template <typename Rhs>
-void rk4_advance(double& time, double* state, double dt, int count, Rhs&& rhs)
+// dt times each stage's time fraction, weight and offset. Number is long
+// double for the products as formed, or double when every product is exact.
+template <typename Number>
+struct Rk4Factors {
+    Number increment[rk4::kStages];
+    Number weight[rk4::kStages];
+    Number offset[rk4::kStages];
+};
+
+// The products for any dt, as the stages form them.
+inline Rk4Factors<long double> wide_factors(double dt)
 {
+    const long double step = dt;
+    Rk4Factors<long double> factors;
+    for (int s = 0; s < rk4::kStages; ++s) {
+        factors.increment[s] = rk4::kTimeIncrement[s] * step;
+        factors.weight[s] = rk4::kWeight[s] * step;
+        factors.offset[s] = rk4::kOffset[s] * step;
+    }
+    return factors;
+}
+
+// Stores the products as doubles and says whether every one is exact (as for
+// a quarter day); the stages then give the same bits from either factors.
+bool exact_factors(double dt, Rk4Factors<double>* factors);
+
+// One run's values through a step: time and state advance in place; start,
+// argument and derivative are the step's working values.
+struct Rk4Run {
+    double time;
+    int count;  // equations, 1 .. kMaxEquations
+    double state[kMaxEquations];
     double start[kMaxEquations];
     double argument[kMaxEquations];
-    double derivative[kMaxEquations] = {};
-    for (int j = 0; j < count; ++j) {
-        start[j] = state[j];
-        argument[j] = state[j];
-    }
+    double derivative[kMaxEquations];
+};
 
-    double running = time;
-    const long double step = dt;
-    for (int stage = 0; stage < rk4::kStages; ++stage) {
-        running = static_cast<double>(rk4::kTimeIncrement[stage] * step + running);
-        rhs(argument, running, derivative, count);
-        const long double weight = rk4::kWeight[stage] * step;
-        const long double offset = rk4::kOffset[stage] * step;
-        for (int j = 0; j < count; ++j) {
-            state[j] = static_cast<double>(weight * derivative[j] + state[j]);
-            argument[j] = static_cast<double>(offset * derivative[j] + start[j]);
+// The stage loop: one step of runs[0 .. Count), each with its factors, where
+// derive(r, run) writes run r's derivatives at run.argument and run.time into
+// run.derivative. Each stage is taken for every run before the next stage, so
+// that side-by-side runs give the core independent chains to overlap.
+//
+// Stage by stage, from y0 = y at time t:
+//   k1 = f(t,        y0)             y += w1 dt k1   next = y0 + dt/2 k1
+//   k2 = f(t + dt/2, next)           y += w2 dt k2   next = y0 + dt/2 k2
+//   k3 = f(t + dt/2, next)           y += w3 dt k3   next = y0 + dt   k3
+//   k4 = f(t + dt,   next)           y += w4 dt k4
+// y is accumulated in place after every stage, in this order.
+template <int Count, typename Number, typename Derive>
+inline void rk4_stages(Rk4Run* runs, const Rk4Factors<Number>* factors, Derive&& derive)
+{
+    using Wide = long double;
+    for (int r = 0; r < Count; ++r) {
+        Rk4Run& run = runs[r];
+        for (int j = 0; j < run.count; ++j) {
+            run.start[j] = run.state[j];
+            run.argument[j] = run.state[j];
         }
     }
-    time = running;
+    for (int stage = 0; stage < rk4::kStages; ++stage) {
+        for (int r = 0; r < Count; ++r) {
+            Rk4Run& run = runs[r];
+            run.time = static_cast<double>(Wide{factors[r].increment[stage]} + run.time);
+            derive(r, run);
+            // Held as Number: a double factor stays a double between statements.
+            const Number weight = factors[r].weight[stage];
+            const Number offset = factors[r].offset[stage];
+            for (int j = 0; j < run.count; ++j) {
+                run.state[j] = static_cast<double>(Wide{weight} * run.derivative[j] + run.state[j]);
+                run.argument[j] = static_cast<double>(Wide{offset} * run.derivative[j] + run.start[j]);
+            }
+        }
+    }
 }
