@@ -87,9 +87,11 @@ template <int Count, typename Number, typename Derive>
 inline void rk4_stages(Rk4Run* runs, const Rk4Factors<Number>* factors, Derive&& derive)
 {
     using Wide = long double;
+    // All of the state, not only `count` equations: a copy of fixed length
+    // stays a few moves, where a call would spill the x87 stack around it.
     for (int r = 0; r < Count; ++r) {
         Rk4Run& run = runs[r];
-        for (int j = 0; j < run.count; ++j) {
+        for (int j = 0; j < kMaxEquations; ++j) {
             run.start[j] = run.state[j];
             run.argument[j] = run.state[j];
         }
