@@ -99,11 +99,13 @@ inline void rk4_stages(Rk4Run* runs, const Rk4Factors<Number>* factors, Derive&&
     for (int stage = 0; stage < rk4::kStages; ++stage) {
         for (int r = 0; r < Count; ++r) {
             Rk4Run& run = runs[r];
+            // t += c dt;  k = f(t, next)
             run.time = static_cast<double>(Wide{factors[r].increment[stage]} + run.time);
             derive(r, run);
             // Held as Number: a double factor stays a double between statements.
             const Number weight = factors[r].weight[stage];
             const Number offset = factors[r].offset[stage];
+            // y += w dt k;  next = y0 + a dt k
             for (int j = 0; j < run.count; ++j) {
                 run.state[j] = static_cast<double>(Wide{weight} * run.derivative[j] + run.state[j]);
                 run.argument[j] = static_cast<double>(Wide{offset} * run.derivative[j] + run.start[j]);
