@@ -35,31 +35,32 @@ static_assert(kWeight[0] == 0.1666666666666667 && kWeight[1] == 0.33333333333333
 
 }  // namespace rk4
 
-// dt times each stage's time fraction, weight and offset. Number is long
-// double for the products as formed, or double when every product is exact.
-template <typename Number>
-struct Rk4Factors {
-    Number increment[rk4::kStages];
-    Number weight[rk4::kStages];
-    Number offset[rk4::kStages];
+// dt's products with the stages' time fractions, weights and offsets, in the
+// two forms the stage loop takes alike. FormedFactors forms each product in
+// long double where a stage needs it, from two doubles, which suits any dt.
+// ExactFactors holds the products as doubles, for a dt that makes every one
+// exact: no extended value then lives from one statement to the next, and
+// none has to be loaded whole from memory, both of which the x87 does slowly.
+struct FormedFactors {
+    double dt;
 };
 
-// The products for any dt, as the stages form them.
-inline Rk4Factors<long double> wide_factors(double dt)
-{
-    const long double step = dt;
-    Rk4Factors<long double> factors;
-    for (int s = 0; s < rk4::kStages; ++s) {
-        factors.increment[s] = rk4::kTimeIncrement[s] * step;
-        factors.weight[s] = rk4::kWeight[s] * step;
-        factors.offset[s] = rk4::kOffset[s] * step;
-    }
-    return factors;
-}
+struct ExactFactors {
+    double increment[rk4::kStages];
+    double weight[rk4::kStages];
+    double offset[rk4::kStages];
+};
+
+inline long double increment_of(const FormedFactors& f, int s) { return rk4::kTimeIncrement[s] * static_cast<long double>(f.dt); }
+inline long double weight_of(const FormedFactors& f, int s) { return rk4::kWeight[s] * static_cast<long double>(f.dt); }
+inline long double offset_of(const FormedFactors& f, int s) { return rk4::kOffset[s] * static_cast<long double>(f.dt); }
+inline double increment_of(const ExactFactors& f, int s) { return f.increment[s]; }
+inline double weight_of(const ExactFactors& f, int s) { return f.weight[s]; }
+inline double offset_of(const ExactFactors& f, int s) { return f.offset[s]; }
 
 // Stores the products as doubles and says whether every one is exact (as for
 // a quarter day); the stages then give the same bits from either factors.
-bool exact_factors(double dt, Rk4Factors<double>* factors);
+bool exact_factors(double dt, ExactFactors* factors);
 
 // One run's values through a step: time and state advance in place; start,
 // argument and derivative are the step's working values.
@@ -83,8 +84,8 @@ struct Rk4Run {
 //   k3 = f(t + dt/2, next)           y += w3 dt k3   next = y0 + dt   k3
 //   k4 = f(t + dt,   next)           y += w4 dt k4
 // y is accumulated in place after every stage, in this order.
-template <int Count, typename Number, typename Derive>
-inline void rk4_stages(Rk4Run* runs, const Rk4Factors<Number>* factors, Derive&& derive)
+template <int Count, typename Factors, typename Derive>
+inline void rk4_stages(Rk4Run* runs, const Factors* factors, Derive&& derive)
 {
     using Wide = long double;
     // All of the state, not only `count` equations: a copy of fixed length
@@ -100,11 +101,11 @@ inline void rk4_stages(Rk4Run* runs, const Rk4Factors<Number>* factors, Derive&&
         for (int r = 0; r < Count; ++r) {
             Rk4Run& run = runs[r];
             // t += c dt;  k = f(t, next)
-            run.time = static_cast<double>(Wide{factors[r].increment[stage]} + run.time);
+            run.time = static_cast<double>(Wide{increment_of(factors[r], stage)} + run.time);
             derive(r, run);
-            // Held as Number: a double factor stays a double between statements.
-            const Number weight = factors[r].weight[stage];
-            const Number offset = factors[r].offset[stage];
+            // A double product stays a double between statements.
+            const auto weight = weight_of(factors[r], stage);
+            const auto offset = offset_of(factors[r], stage);
             // y += w dt k;  next = y0 + a dt k
             for (int j = 0; j < run.count; ++j) {
                 run.state[j] = static_cast<double>(Wide{weight} * run.derivative[j] + run.state[j]);

@@ -14,7 +14,7 @@ bool exact_product(double fraction, long double step, double* stored)
 
 }  // namespace
 
-bool exact_factors(double dt, Rk4Factors<double>* factors)
+bool exact_factors(double dt, ExactFactors* factors)
 {
     const long double step = dt;
     bool exact = true;

@@ -16,7 +16,7 @@ void rk4_step(double& time, double* state, double dt, int count, RhsFunction rhs
     run.time = time;
     run.count = count;
     std::copy_n(state, count, run.state);
-    const Rk4Factors<long double> factors = wide_factors(dt);
+    const FormedFactors factors = {dt};
     rk4_stages<1>(&run, &factors, [rhs](int, Rk4Run& r) { rhs(r.argument, r.time, r.derivative, r.count); });
     time = run.time;
     std::copy_n(run.state, count, state);

@@ -25,7 +25,7 @@ struct Lane {
 struct Lanes {
     Lane lane[kRunLanes];
     Rk4Run values[kRunLanes];
-    Rk4Factors<double> exact[kRunLanes];
+    ExactFactors exact[kRunLanes];
 };
 
 void show_row(const Lane& lane, const Rk4Run& values, int number, double daily) {
@@ -78,7 +78,7 @@ void step_lanes(Lanes& lanes, InterventionMode mode, int common_steps) {
 void finish_lane(Lanes& lanes, int l, InterventionMode mode, int from) {
     Lane& lane = lanes.lane[l];
     Rk4Run& values = lanes.values[l];
-    const Rk4Factors<long double> factors = wide_factors(lane.run->parameters->dt);
+    const FormedFactors factors = {lane.run->parameters->dt};
     const auto derive = [&lane](int, Rk4Run& v) { seir_derivatives(lane.rates, v.argument, v.derivative); };
     for (int i = from; i < lane.steps; ++i) {
         begin_step(lane, values, mode);

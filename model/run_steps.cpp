@@ -71,7 +71,7 @@ void step_run(const RunInstance& run, InterventionMode mode, RowObserver observe
     int on_flag = 0;
     show_row(observer, context, RunRow{0, values.time, on_flag, table.rows[0][count], values.state});
 
-    const Rk4Factors<long double> factors = wide_factors(dt);
+    const FormedFactors factors = {dt};
     const auto derive = [&rates](int, Rk4Run& r) { seir_derivatives(rates, r.argument, r.derivative); };
     for (int i = 0; i < steps; ++i) {
         rates.beta = step_beta(parameters, rates, mode, values.time, values.state[2], on_flag);

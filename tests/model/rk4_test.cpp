@@ -210,7 +210,7 @@ TEST(Rk4FactorsTest, ExactOnlyWhenEveryProductIsADouble)
         bool exact;
     } cases[] = {{0.25, true}, {1, true}, {0x1p-20, true}, {0.1, false}, {0.75, false}, {3, false}};
     for (const auto& c : cases) {
-        Rk4Factors<double> factors;
+        ExactFactors factors;
         EXPECT_EQ(exact_factors(c.dt, &factors), c.exact) << "dt " << c.dt;
     }
 }
