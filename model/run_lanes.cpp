@@ -79,10 +79,12 @@ void finish_lane(Lanes& lanes, int l, InterventionMode mode, int from) {
     Lane& lane = lanes.lane[l];
     Rk4Run& values = lanes.values[l];
     const FormedFactors factors = {lane.run->parameters->dt};
-    const auto derive = [&lane](int, Rk4Run& v) { seir_derivatives(lane.rates, v.argument, v.derivative); };
     for (int i = from; i < lane.steps; ++i) {
         begin_step(lane, values, mode);
-        rk4_stages<1>(&values, &factors, derive);
+        // A local copy, which no store of the stages can reach: the compiler
+        // keeps it at hand where it would reload lane.rates after each store.
+        const RateSet rates = lane.rates;
+        rk4_stages<1>(&values, &factors, [&rates](int, Rk4Run& v) { seir_derivatives(rates, v.argument, v.derivative); });
         end_step(lane, values, i + 1);
     }
 }
