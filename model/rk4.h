@@ -18,6 +18,9 @@ namespace rk4 {
 
 constexpr int kStages = 4;
 
+// Where every update is formed before it is rounded once to double.
+using Wide = long double;
+
 // Fraction of dt added to the running time before each stage (cumulative).
 constexpr double kTimeIncrement[kStages] = {0.0, 0.5, 0.0, 0.5};
 // The weights are the doubles nearest to the decimals 0.1666666666666667 and
@@ -51,9 +54,9 @@ struct ExactFactors {
     double offset[rk4::kStages];
 };
 
-inline long double increment_of(const FormedFactors& f, int s) { return rk4::kTimeIncrement[s] * static_cast<long double>(f.dt); }
-inline long double weight_of(const FormedFactors& f, int s) { return rk4::kWeight[s] * static_cast<long double>(f.dt); }
-inline long double offset_of(const FormedFactors& f, int s) { return rk4::kOffset[s] * static_cast<long double>(f.dt); }
+inline long double increment_of(const FormedFactors& f, int s) { return rk4::kTimeIncrement[s] * rk4::Wide{f.dt}; }
+inline long double weight_of(const FormedFactors& f, int s) { return rk4::kWeight[s] * rk4::Wide{f.dt}; }
+inline long double offset_of(const FormedFactors& f, int s) { return rk4::kOffset[s] * rk4::Wide{f.dt}; }
 inline double increment_of(const ExactFactors& f, int s) { return f.increment[s]; }
 inline double weight_of(const ExactFactors& f, int s) { return f.weight[s]; }
 inline double offset_of(const ExactFactors& f, int s) { return f.offset[s]; }
@@ -87,7 +90,7 @@ struct Rk4Run {
 template <int Count, typename Factors, typename Derive>
 inline void rk4_stages(Rk4Run* runs, const Factors* factors, Derive&& derive)
 {
-    using Wide = long double;
+    using rk4::Wide;
     // All of the state, not only `count` equations: a copy of fixed length
     // stays a few moves, where a call would spill the x87 stack around it.
     for (int r = 0; r < Count; ++r) {

@@ -84,7 +84,8 @@ void finish_lane(Lanes& lanes, int l, InterventionMode mode, int from) {
         // A local copy, which no store of the stages can reach: the compiler
         // keeps it at hand where it would reload lane.rates after each store.
         const RateSet rates = lane.rates;
-        rk4_stages<1>(&values, &factors, [&rates](int, Rk4Run& v) { seir_derivatives(rates, v.argument, v.derivative); });
+        const auto derive = [&rates](int, Rk4Run& v) { seir_derivatives(rates, v.argument, v.derivative); };
+        rk4_stages<1>(&values, &factors, derive);
         end_step(lane, values, i + 1);
     }
 }
