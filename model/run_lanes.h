@@ -2,9 +2,10 @@
 //
 // A run is a chain of dependent extended-precision operations, so a core
 // spends most of a step waiting for the previous result. Runs stepped in
-// lanes give it independent work to overlap: each lane makes exactly the
-// operations of step_run in the same order, so every row is bit for bit the
-// row of a single run; only the order in which lanes' rows are shown differs.
+// lanes give it independent work to overlap: each lane goes through the stage
+// loop of step_run (model/rk4.h) and makes its operations in the same order,
+// so every row is bit for bit the row of a single run; only the order in
+// which lanes' rows are shown differs.
 // No result table is filled: the observer sees each row as it is made.
 #pragma once
 

@@ -67,22 +67,20 @@ void step_run(const RunInstance& run, InterventionMode mode, RowObserver observe
     const int count = run_equation_count(parameters);
     const int steps = run_step_count(parameters);
     const double dt = parameters.dt;
-    double state[kMaxEquations] = {initial.S, initial.E, initial.I, initial.R};
-    double time = 0;
+    Rk4Run values = {0, count, {initial.S, initial.E, initial.I, initial.R}, {}, {}, {}};
     int on_flag = 0;
-    show_row(observer, context, RunRow{0, time, on_flag, table.rows[0][count], state});
+    show_row(observer, context, RunRow{0, values.time, on_flag, table.rows[0][count], values.state});
 
-    const auto rhs = [&rates](const double* y, double, double* derivative, int) {
-        seir_derivatives(rates, y, derivative);
-    };
+    const FormedFactors factors = {dt};
+    const auto derive = [&rates](int, Rk4Run& r) { seir_derivatives(rates, r.argument, r.derivative); };
     for (int i = 0; i < steps; ++i) {
-        rates.beta = step_beta(parameters, rates, mode, time, state[2], on_flag);
-        rk4_advance(time, state, dt, count, rhs);
+        rates.beta = step_beta(parameters, rates, mode, values.time, values.state[2], on_flag);
+        rk4_stages<1>(&values, &factors, derive);
         const double* before = table.rows[i];
         double* after = table.rows[i + 1];
-        std::copy_n(state, count, after);
+        std::copy_n(values.state, count, after);
         after[count] = static_cast<double>((static_cast<long double>(before[0]) - after[0]) / dt);
-        show_row(observer, context, RunRow{i + 1, time, on_flag, after[count], state});
+        show_row(observer, context, RunRow{i + 1, values.time, on_flag, after[count], values.state});
     }
 }
 

@@ -1,6 +1,8 @@
 // Cost of a run of 800 and of 40000 steps: with temp.dat written by the run's
 // own writer, without any file (integration and table only), and with the
-// same lines written by a plain fprintf per line as the baseline.
+// same lines written by a plain fprintf per line as the baseline; and of four
+// such runs stepped side by side in lanes (no table, no observer), whose
+// steps per second set against the run without file show what the lanes gain.
 //
 // Before timing, the run's file is checked byte for byte against the fprintf
 // file; the program aborts if they differ. Files go to a temporary directory.
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "model/run.h"
+#include "model/run_lanes.h"
 #include "model/run_steps.h"
 
 namespace {
@@ -97,9 +100,21 @@ void BM_RunWithFprintfFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Four copies of the run: with the quarter day they all go side by side, on
+// exact products.
+void BM_RunLanes(benchmark::State& state)
+{
+    model_parameters.step_count = static_cast<int>(state.range(0));
+    LaneRun lanes[kRunLanes];
+    for (LaneRun& lane : lanes) lane = {&model_parameters, nullptr, nullptr};
+    for (auto _ : state) run_lanes(lanes, kRunLanes, kMode);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * kRunLanes);
+}
+
 BENCHMARK(BM_RunWithFile)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunWithFprintfFile)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RunWithoutFile)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RunLanes)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

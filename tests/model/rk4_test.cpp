@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "model/parameters.h"
+#include "model/rk4.h"
+#include "model/run.h"
+#include "model/run_lanes.h"
+#include "model/run_steps.h"
 #include "model/seir.h"
 #include "model_fixture.h"
 
@@ -113,22 +117,101 @@ TEST_F(Rk4Test, StagesAreEvaluatedAtStartMiddleMiddleEnd)
     EXPECT_EQ(time, 2.5);
 }
 
-// Global error of y' = -y over [0, 1]: halving dt divides it by about 2^4.
-double error_at_one(int steps)
+// y' = -y from y(0) = 1 as a run of the model: with nobody susceptible and a
+// latent period of one day, E' = -E. `steps` steps of 1 / steps reach t = 1.
+ModelParameters decay_run(int steps)
 {
+    ModelParameters parameters = kDefaultParameters;
+    parameters.latent_period = 1;
+    parameters.initial_state = {0, 1, 0, 0};
+    parameters.step_count = steps;
+    parameters.dt = 1.0 / steps;
+    return parameters;
+}
+
+// Keeps E of the row the observer is told to watch for.
+struct LastE {
+    int row;
+    double E;
+};
+
+void keep_last_E(void* context, const RunRow& row)
+{
+    LastE& last = *static_cast<LastE*>(context);
+    if (row.number == last.row) last.E = row.compartments[1];
+}
+
+// Global error of y' = -y at t = 1 after `steps` steps, by each stepper.
+double rk4_step_error(int steps)
+{
+    evaluation_times.clear();
     double time = 0;
     double state[1] = {1};
     for (int i = 0; i < steps; ++i) rk4_step(time, state, 1.0 / steps, 1, decay_rhs);
     return std::fabs(state[0] - std::exp(-1.0));
 }
 
+double single_run_error(int steps)
+{
+    static ResultTable table;
+    const ModelParameters parameters = decay_run(steps);
+    RateSet rates = {};
+    const RunInstance run = {&parameters, &rates, &table};
+    LastE last = {steps, NAN};
+    start_run(run);
+    step_run(run, NoIntervention, keep_last_E, &last);
+    return std::fabs(last.E - std::exp(-1.0));
+}
+
+// The decay in the first lane, beside three default runs that outlast it.
+double lanes_error(int steps)
+{
+    const ModelParameters decay = decay_run(steps);
+    const ModelParameters other = kDefaultParameters;
+    LastE last = {steps, NAN};
+    LaneRun lanes[kRunLanes] = {{&decay, keep_last_E, &last}};
+    for (int l = 1; l < kRunLanes; ++l) lanes[l] = {&other, nullptr, nullptr};
+    run_lanes(lanes, kRunLanes, NoIntervention);
+    return std::fabs(last.E - std::exp(-1.0));
+}
+
+struct OrderCase {
+    const char* stepper;
+    double (*error_at_one)(int steps);
+    int steps[3];
+};
+
+// Powers of two make dt's products with the stage fractions exact, so the
+// lanes step side by side; other step counts send each lane alone.
+const OrderCase kOrderCases[] = {
+    {"rk4_step", rk4_step_error, {5, 10, 20}},
+    {"single run", single_run_error, {5, 10, 20}},
+    {"lanes, exact products", lanes_error, {4, 8, 16}},
+    {"lanes, rounded products", lanes_error, {5, 10, 20}},
+};
+
+// Halving dt divides the global error by about 2^4.
 TEST_F(Rk4Test, StepIsOfFourthOrder)
 {
-    for (int steps : {5, 10, 20}) {
-        evaluation_times.clear();
-        const double ratio = error_at_one(steps) / error_at_one(2 * steps);
-        EXPECT_GT(ratio, 14.0) << steps << " steps";
-        EXPECT_LT(ratio, 18.0) << steps << " steps";
+    for (const OrderCase& c : kOrderCases) {
+        for (int steps : c.steps) {
+            const double ratio = c.error_at_one(steps) / c.error_at_one(2 * steps);
+            EXPECT_GT(ratio, 14.0) << c.stepper << ", " << steps << " steps";
+            EXPECT_LT(ratio, 18.0) << c.stepper << ", " << steps << " steps";
+        }
+    }
+}
+
+// The lanes take the stages on doubles only where that gives the same bits.
+TEST(Rk4FactorsTest, ExactOnlyWhenEveryProductIsADouble)
+{
+    const struct {
+        double dt;
+        bool exact;
+    } cases[] = {{0.25, true}, {1, true}, {0x1p-20, true}, {0.1, false}, {0.75, false}, {3, false}};
+    for (const auto& c : cases) {
+        ExactFactors factors;
+        EXPECT_EQ(exact_factors(c.dt, &factors), c.exact) << "dt " << c.dt;
     }
 }
 
