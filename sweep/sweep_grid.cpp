@@ -43,6 +43,13 @@ std::string range_value_text(const SweepRange& range, long long i) {
     return std::string(text, result.ptr);
 }
 
+// As the dialogs' parse_field: what is no finite number reads as 0.
+double typed_number(const std::string& text) {
+    double value = 0;
+    if (std::sscanf(text.c_str(), "%lf", &value) != 1 || !std::isfinite(value)) return 0;
+    return value;
+}
+
 void scenario_indices(const std::vector<SweepRange>& ranges, long long index, long long* indices) {
     for (std::size_t r = ranges.size(); r-- > 0;) {
         indices[r] = index % ranges[r].count;
