@@ -36,12 +36,13 @@ bool make_parameter_plot(HWND window, const ParameterPlotRequest& request) {
     HCURSOR previous_cursor = SetCursor(wait_cursor);
     EscapeWatch watch;
     SweepReport report;
+    SweepRows rows;
     std::string csv, error;
-    const bool made = sweep_csv(request.job, SweepStop{escape_pressed, &watch}, &csv, &report, &error);
+    const bool made = sweep_csv(request.job, SweepStop{escape_pressed, &watch}, &csv, &rows, &report, &error);
     SetCursor(previous_cursor);
     if (report.stopped) return false;
     ParameterPlot plot;
-    if (!made || !plot_of_sweep(request.job, csv, request.outcomes, &plot, &error)) {
+    if (!made || !plot_of_sweep(request.job, rows, request.outcomes, &plot, &error)) {
         const std::string text = "The sweep did not run:\n" + error;
         MessageBoxA(window, text.c_str(), "Error", MB_ICONERROR);
         return false;

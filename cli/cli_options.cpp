@@ -283,8 +283,8 @@ bool apply_scenario_option(const std::string& scenario, bool scheme_given, Inter
     return true;
 }
 
-SweepJob sweep_job(const SweepOptions& options) {
-    return {options.scheme, options.values, options.ranges, options.workers, options.shard, options.shards,
+SweepJob sweep_job(const SweepOptions& options, const Settings& start) {
+    return {start, options.scheme, options.values, options.ranges, options.workers, options.shard, options.shards,
             options.scenarios};
 }
 

@@ -44,8 +44,9 @@ struct SweepOptions : CommonOptions {
     std::vector<std::string> plot;  // --plot's column names, as given
 };
 
-// The sweep the options ask for, as the sweep engine takes it.
-SweepJob sweep_job(const SweepOptions& options);
+// The sweep the options ask for, as the sweep engine takes it, starting from
+// the given settings.
+SweepJob sweep_job(const SweepOptions& options, const Settings& start);
 
 // Each reads the arguments after the program's name (and after "sweep"); false
 // with a one-line message naming the culprit.

@@ -1,17 +1,48 @@
 #include "cli/plotted_sweep.h"
 
 #include <cstdio>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "chart/parameter_plot.h"
 #include "cli/commands.h"
 #include "cli/pending_outputs.h"
-#include "cli/sweep.h"
-#include "cli/sweep_plot.h"
 #include "model/replace_file.h"
+#include "model/run_summary.h"
 #include "platform/image_png.h"
+#include "sweep/sweep.h"
+#include "sweep/sweep_plot.h"
 
 namespace {
+
+const char* const kDefaultPlot[] = {"peak_I", "final_R"};
+
+// The outcome columns --plot names, in the order named.
+bool plotted_outcomes(const SweepOptions& options, std::vector<int>* shown, std::string* error) {
+    std::vector<std::string> names;
+    for (const std::string& text : options.plot) {
+        std::stringstream list(text);
+        for (std::string name; std::getline(list, name, ',');) names.push_back(name);
+        if (!text.empty() && text.back() == ',') names.push_back("");
+    }
+    if (options.plot.empty()) names.assign(std::begin(kDefaultPlot), std::end(kDefaultPlot));
+    for (const std::string& name : names) {
+        const int outcome = plot_outcome_named(name);
+        if (outcome < 0) {
+            *error = "unknown --plot column '" + name + "': expected some of " + kSummaryColumns;
+            return false;
+        }
+        for (int earlier : *shown)
+            if (earlier == outcome) {
+                *error = "--plot names " + name + " more than once";
+                return false;
+            }
+        shown->push_back(outcome);
+    }
+    return true;
+}
 
 void paint_plot(HDC dc, int width, int height, void* plot) {
     draw_parameter_plot(dc, 0, 0, width, height, *static_cast<const ParameterPlot*>(plot));
@@ -29,13 +60,37 @@ bool begin_output(const std::string& path, const std::string& bytes, OutputFile*
 
 }  // namespace
 
-int plotted_sweep(const SweepOptions& options, bool show_progress) {
+bool check_plot_options(const SweepOptions& options, std::string* error) {
+    if (options.png.empty()) {
+        if (options.plot.empty()) return true;
+        *error = "--plot needs --png FILE";
+        return false;
+    }
+    std::vector<int> shown;
+    if (!plotted_outcomes(options, &shown, error)) return false;
+    if (options.ranges.empty() || options.ranges.size() > 2) {
+        *error = "--png plots a sweep of one or two ranges";
+    } else if (options.shards != 1) {
+        *error = "--png plots the whole sweep, not a --shard of it";
+    } else if (options.scenarios > kMostPlottedScenarios) {
+        *error = "--png plots at most " + std::to_string(kMostPlottedScenarios) + " scenarios";
+    } else {
+        return true;
+    }
+    return false;
+}
+
+int plotted_sweep(const SweepOptions& options, const SweepJob& job, ProgressLine* line) {
     SweepReport report;
-    report.show_progress = show_progress;
+    report.progress = progress_on(line);
     std::string csv, error, png, reason;
+    SweepRows rows;
+    std::vector<int> shown;
     ParameterPlot plot;
     // The rows in memory, as the window's parameter plot makes them.
-    if (!sweep_csv(sweep_job(options), SweepStop{}, &csv, &report, &error) || !sweep_plot(options, csv, &plot, &error))
+    const bool made = sweep_csv(job, SweepStop{}, &csv, &rows, &report, &error);
+    end_progress_line(line);
+    if (!made || !plotted_outcomes(options, &shown, &error) || !plot_of_sweep(job, rows, shown, &plot, &error))
         return report_failure(error);
     if (!paint_png(options.width, options.height, paint_plot, &plot, &png, &reason))
         return report_failure("cannot write " + options.png + ": " + reason);

@@ -5,22 +5,32 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "cli/plotted_sweep.h"
-#include "cli/sweep.h"
-#include "cli/sweep_plot.h"
+#include "cli/progress_line.h"
+#include "settings/settings_by_name.h"
 #include "model/replace_file.h"
 #include "platform/console.h"
+#include "sweep/sweep.h"
 
 namespace {
 
 struct SweepOutput {
-    const SweepOptions* options;
+    const SweepJob* job;
+    ProgressLine* line;  // null when no progress is shown
     SweepReport report;
     std::string error;
 };
 
 bool write_sweep(std::FILE* file, void* context) {
     SweepOutput& output = *static_cast<SweepOutput*>(context);
-    return run_sweep(*output.options, file, &output.report, &output.error);
+    output.report.progress = progress_on(output.line);
+    const bool written = run_sweep(*output.job, file, &output.report, &output.error);
+    end_progress_line(output.line);
+    return written;
+}
+
+// The progress line goes where it is seen and mixes into nothing.
+bool progress_shown(const SweepOptions& options) {
+    return standard_error_is_terminal() && !(options.output.empty() && standard_output_is_standard_error_terminal());
 }
 
 }  // namespace
@@ -30,13 +40,14 @@ int sweep_command(const std::vector<std::string>& arguments) {
     std::string error;
     if (!read_sweep_options(arguments, &options, &error) ||
         !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error) ||
-        !check_plot_options(options, &error) || !check_sweep(options, &error))
+        !check_plot_options(options, &error))
         return report_failure(error);
-    SweepOutput output = {&options, {}, {}};
-    // The progress line goes where it is seen and mixes into nothing.
-    output.report.show_progress =
-        standard_error_is_terminal() && !(options.output.empty() && standard_output_is_standard_error_terminal());
-    if (!options.png.empty()) return plotted_sweep(options, output.report.show_progress);
+    // The scenario file, if any, is part of the settings the sweep starts from.
+    const SweepJob job = sweep_job(options, current_settings());
+    if (!check_sweep(job, &error)) return report_failure(error);
+    ProgressLine line;
+    SweepOutput output = {&job, progress_shown(options) ? &line : nullptr, {}, {}};
+    if (!options.png.empty()) return plotted_sweep(options, job, output.line);
     // Standard output takes the rows as they come, after every check has
     // passed; a file appears only when complete.
     std::string reason;

@@ -148,6 +148,7 @@ bool read_range(HWND dialog, int which, const std::string& name, SweepRange* ran
 
 bool read_request(HWND dialog, PlotChoice* choice, ParameterPlotRequest* request) {
     request->job = {};
+    request->job.start = current_settings();
     request->job.scheme = active.scheme;
     for (int which = 0; which < 2; ++which) {
         const std::string name = chosen_name(dialog, which);

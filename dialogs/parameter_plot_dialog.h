@@ -19,8 +19,9 @@ enum ParameterPlotControl {
     kPlotReasonId = 430,
 };
 
-// What OK takes: the sweep on the current settings and scheme, and the
-// outcomes to draw in column order (a heat map shows the first).
+// What OK takes: the sweep, started from the current settings, of the
+// scheme, and the outcomes to draw in column order (a heat map shows the
+// first).
 struct ParameterPlotRequest {
     SweepJob job;
     std::vector<int> outcomes;

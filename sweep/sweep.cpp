@@ -7,22 +7,28 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
 
-#include "sweep/sweep_grid.h"
-#include "model/run_summary.h"
-#include "settings/field_text.h"
 #include "model/run.h"
 #include "model/run_lanes.h"
-#include "platform/console.h"
+#include "model/run_summary.h"
+#include "sweep/sweep_grid.h"
 
 namespace {
 
 constexpr long long kChunk = 256;      // scenarios a worker takes at a time, at most
 constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
 constexpr int kWorkersPerCore = 4;     // the most -j gives
+
+constexpr int column_count(const char* names) {
+    int count = 1;
+    for (; *names != '\0'; ++names) count += *names == ',';
+    return count;
+}
+static_assert(column_count(kSummaryColumns) == kSweepOutcomes);
 
 // What a worker keeps of one scenario's run as its rows go by.
 struct LaneResult {
@@ -51,50 +57,64 @@ struct Worker {
 
 // Reads one scenario's settings into lane `lane`; false with the message
 // when the dialogs refuse them.
-bool prepare_scenario(const SweepJob& options, const Settings& start, long long index, int lane, Worker& worker,
-                      std::string* error) {
-    const std::size_t ranges = options.ranges.size();
+bool prepare_scenario(const SweepJob& job, long long index, int lane, Worker& worker, std::string* error) {
+    const std::size_t ranges = job.ranges.size();
     std::vector<std::string>& texts = worker.texts[lane];
     worker.indices.resize(ranges);
     texts.resize(ranges);
-    scenario_indices(options.ranges, index, worker.indices.data());
-    worker.values = named_settings(options.values);
+    scenario_indices(job.ranges, index, worker.indices.data());
+    worker.values = named_settings(job.values);
     for (std::size_t r = 0; r < ranges; ++r) {
-        texts[r] = range_value_text(options.ranges[r], worker.indices[r]);
-        worker.values.push_back({options.ranges[r].name, texts[r]});
+        texts[r] = range_value_text(job.ranges[r], worker.indices[r]);
+        worker.values.push_back({job.ranges[r].name, texts[r]});
     }
     Settings& settings = worker.settings[lane];
-    settings = start;
+    settings = job.start;
     if (!apply_named_settings_to(&settings, worker.values, error)) return false;
-    settings.parameters.mode = options.scheme;
+    settings.parameters.mode = job.scheme;
     return true;
 }
 
-// Appends the CSV row of the scenario in lane `lane` once it has run.
-void append_scenario(const Worker& worker, int lane, std::string* text) {
+// Appends the CSV row of the scenario in lane `lane` once it has run, and
+// its outcomes to *numbers when given: the text is written from the very
+// numbers kept.
+void append_scenario(const Worker& worker, int lane, std::string* text, std::vector<double>* numbers) {
     for (const std::string& typed : worker.texts[lane]) {
-        double value = 0;
-        parse_field(typed.c_str(), &value);
+        append_number(text, typed_number(typed));
+        text->push_back(',');
+    }
+    const RunSummary& summary = worker.results[lane].summary;
+    const double outcomes[kSweepOutcomes] = {summary.peak_I,  summary.day_of_peak_I, summary.peak_B,
+                                             summary.day_of_peak_B, summary.final_S, summary.final_R,
+                                             days_reduced(summary, worker.settings[lane].parameters.dt)};
+    for (double value : outcomes) {
         append_number(text, value);
         text->push_back(',');
     }
-    append_summary(text, worker.results[lane].summary, worker.settings[lane].parameters.dt);
+    text->back() = '\n';
+    if (numbers) numbers->insert(numbers->end(), std::begin(outcomes), std::end(outcomes));
 }
+
+// What a worker makes of a chunk: its rows' text and numbers.
+struct ChunkRows {
+    std::string text;
+    std::vector<double> numbers;  // kSweepOutcomes a row; left empty unless the rows are kept
+};
 
 // Runs scenarios first .. last - 1 (at most kRunLanes) side by side and
 // appends their rows in order, counting those not finite; false with the
 // message of the first one the dialogs refuse.
-bool run_scenarios(const SweepJob& options, const Settings& start, long long first, long long last,
-                   Worker& worker, std::string* text, long long* non_finite, std::string* error) {
+bool run_scenarios(const SweepJob& job, long long first, long long last, Worker& worker, ChunkRows* rows,
+                   bool keep_numbers, long long* non_finite, std::string* error) {
     const int count = static_cast<int>(last - first);
     LaneRun lanes[kRunLanes];
     for (int lane = 0; lane < count; ++lane) {
-        if (!prepare_scenario(options, start, first + lane, lane, worker, error)) return false;
+        if (!prepare_scenario(job, first + lane, lane, worker, error)) return false;
         lanes[lane] = {&worker.settings[lane].parameters, observe_lane_row, &worker.results[lane]};
     }
-    run_lanes(lanes, count, options.scheme);
+    run_lanes(lanes, count, job.scheme);
     for (int lane = 0; lane < count; ++lane) {
-        append_scenario(worker, lane, text);
+        append_scenario(worker, lane, &rows->text, keep_numbers ? &rows->numbers : nullptr);
         if (worker.results[lane].non_finite) ++*non_finite;
     }
     return true;
@@ -107,15 +127,15 @@ struct Handover {
     long long next_chunk = 0;  // the next a worker takes
     long long written = 0;     // chunks written so far
     std::vector<long long> slot_chunk;  // which chunk each slot holds, -1 for none
-    std::vector<std::string> slot_text;
+    std::vector<ChunkRows> slot_rows;
     bool failed = false;
     std::string error;
     long long non_finite = 0;  // scenarios whose run left the numbers
 };
 
 struct Sweep {
-    const SweepJob& options;
-    Settings start;
+    const SweepJob& job;
+    bool keep_numbers;  // the rows' numbers are wanted beside their text
     long long begin, end, chunks;
     long long chunk_size;  // kChunk, less for a sweep too small to give every worker chunks
     Handover handover;
@@ -126,7 +146,8 @@ void work(Sweep& sweep) {
     Worker worker;
     Handover& h = sweep.handover;
     const long long slots = static_cast<long long>(h.slot_chunk.size());
-    std::string text, error;
+    ChunkRows rows;
+    std::string error;
     for (;;) {
         long long chunk;
         {
@@ -136,14 +157,15 @@ void work(Sweep& sweep) {
             h.changed.wait(lock, [&] { return h.failed || chunk < h.written + slots; });
             if (h.failed) return;
         }
-        text.clear();
+        rows.text.clear();
+        rows.numbers.clear();
         const long long first = sweep.begin + chunk * sweep.chunk_size;
         const long long last = std::min(sweep.end, first + sweep.chunk_size);
         bool taken = true;
         long long non_finite = 0;
         for (long long index = first; index < last && taken && !sweep.stopping; index += kRunLanes)
-            taken = run_scenarios(sweep.options, sweep.start, index, std::min(last, index + kRunLanes), worker,
-                                  &text, &non_finite, &error);
+            taken = run_scenarios(sweep.job, index, std::min(last, index + kRunLanes), worker, &rows,
+                                  sweep.keep_numbers, &non_finite, &error);
         std::lock_guard lock(h.mutex);
         h.non_finite += non_finite;
         if (!taken) {
@@ -151,39 +173,11 @@ void work(Sweep& sweep) {
             h.error = error;
         } else {
             h.slot_chunk[chunk % slots] = chunk;
-            h.slot_text[chunk % slots].swap(text);
+            std::swap(h.slot_rows[chunk % slots], rows);
         }
         h.changed.notify_all();
     }
 }
-
-// done/total, scenarios per second and time left, on one line of a terminal,
-// cleared at the end so that it never stays under the prompt.
-class Progress {
-public:
-    Progress(long long total, bool shown) : total_(total), shown_(shown) {}
-    ~Progress() {
-        if (width_ > 0) std::fprintf(stderr, "\r%*s\r", width_, "");
-    }
-    void update(long long done) {
-        if (!shown_) return;
-        const auto now = std::chrono::steady_clock::now();
-        if (done < total_ && now - last_ < std::chrono::milliseconds(250)) return;
-        last_ = now;
-        const double seconds = std::chrono::duration<double>(now - start_).count();
-        const double rate = seconds > 0 ? done / seconds : 0;
-        const int width = std::fprintf(stderr, "\r%lld/%lld scenarios, %.0f per second, %.0f s left   ", done, total_,
-                                       rate, rate > 0 ? (total_ - done) / rate : 0.0);
-        width_ = std::max(width_, width - 1);
-    }
-
-private:
-    long long total_;
-    bool shown_;
-    int width_ = 0;  // of the longest line shown
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-    std::chrono::steady_clock::time_point last_ = start_;
-};
 
 bool write_to_stream(void* context, const std::string& text) {
     errno = 0;
@@ -198,10 +192,22 @@ bool append_to_text(void* context, const std::string& text) {
 
 constexpr auto kStopLook = std::chrono::milliseconds(20);  // between looks at the stop test
 
-std::string header(const SweepJob& options) {
+std::string header(const SweepJob& job) {
     std::string line;
-    for (const SweepRange& range : options.ranges) line += range.name + ",";
+    for (const SweepRange& range : job.ranges) line += range.name + ",";
     return line + kSummaryColumns + "\n";
+}
+
+void keep_numbers(const std::vector<double>& numbers, SweepRows* rows) {
+    for (std::size_t at = 0; at < numbers.size(); at += kSweepOutcomes)
+        for (int o = 0; o < kSweepOutcomes; ++o) rows->outcomes[o].push_back(numbers[at + o]);
+}
+
+void tell_progress(const SweepProgress& progress, std::chrono::steady_clock::time_point start, long long done,
+                   long long total) {
+    if (!progress.show) return;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    progress.show(progress.context, done, total, seconds);
 }
 
 // Writes the chunks in order as the workers finish them.
@@ -209,8 +215,8 @@ bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, Sw
                   std::string* error) {
     Handover& h = sweep.handover;
     const long long slots = static_cast<long long>(h.slot_chunk.size());
-    Progress progress(sweep.end - sweep.begin, report->show_progress);
-    std::string text;
+    const auto start = std::chrono::steady_clock::now();
+    ChunkRows rows;
     for (long long chunk = 0; chunk < sweep.chunks; ++chunk) {
         {
             std::unique_lock lock(h.mutex);
@@ -237,13 +243,13 @@ bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, Sw
                 *error = h.error;
                 return false;
             }
-            text.swap(h.slot_text[chunk % slots]);
+            std::swap(rows, h.slot_rows[chunk % slots]);
             h.slot_chunk[chunk % slots] = -1;
             h.written = chunk + 1;
         }
         h.changed.notify_all();
         errno = 0;
-        if (!sink.write(sink.context, text)) {
+        if (!sink.write(sink.context, rows.text)) {
             *error = std::strerror(errno != 0 ? errno : EIO);
             report->write_failed = true;
             std::lock_guard lock(h.mutex);
@@ -251,31 +257,32 @@ bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, Sw
             h.changed.notify_all();
             return false;
         }
-        progress.update(std::min(sweep.end - sweep.begin, (chunk + 1) * sweep.chunk_size));
+        if (sink.rows) keep_numbers(rows.numbers, sink.rows);
+        const long long total = sweep.end - sweep.begin;
+        tell_progress(report->progress, start, std::min(total, (chunk + 1) * sweep.chunk_size), total);
     }
     return true;
 }
 
 // More workers than a few per core only cost memory: the output is the
 // same for every number.
-int worker_count(const SweepJob& options) {
+int worker_count(const SweepJob& job) {
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    if (options.workers > 0) return std::min(options.workers, kWorkersPerCore * cores);
+    if (job.workers > 0) return std::min(job.workers, kWorkersPerCore * cores);
     return cores;
 }
 
 }  // namespace
 
-bool check_sweep(const SweepJob& options, std::string* error) {
-    const Settings start = current_settings();
-    std::vector<NamedSetting> values = named_settings(options.values);
-    Settings settings = start;
+bool check_sweep(const SweepJob& job, std::string* error) {
+    std::vector<NamedSetting> values = named_settings(job.values);
+    Settings settings = job.start;
     if (!apply_named_settings_to(&settings, values, error)) return false;
-    for (const SweepRange& range : options.ranges) {
+    for (const SweepRange& range : job.ranges) {
         for (long long i : {0LL, range.count - 1}) {
             const std::string text = range_value_text(range, i);
             values.push_back({range.name, text});
-            settings = start;
+            settings = job.start;
             const bool taken = apply_named_settings_to(&settings, values, error);
             values.pop_back();
             if (!taken) return false;
@@ -284,8 +291,8 @@ bool check_sweep(const SweepJob& options, std::string* error) {
     return true;
 }
 
-bool run_sweep(const SweepJob& options, std::FILE* out, SweepReport* report, std::string* error) {
-    if (!run_sweep(options, SweepSink{write_to_stream, out}, SweepStop{}, report, error)) return false;
+bool run_sweep(const SweepJob& job, std::FILE* out, SweepReport* report, std::string* error) {
+    if (!run_sweep(job, SweepSink{write_to_stream, out}, SweepStop{}, report, error)) return false;
     errno = 0;
     if (std::fflush(out) == 0) return true;
     *error = std::strerror(errno != 0 ? errno : EIO);
@@ -293,31 +300,32 @@ bool run_sweep(const SweepJob& options, std::FILE* out, SweepReport* report, std
     return false;
 }
 
-bool sweep_csv(const SweepJob& job, const SweepStop& stop, std::string* csv, SweepReport* report,
+bool sweep_csv(const SweepJob& job, const SweepStop& stop, std::string* csv, SweepRows* rows, SweepReport* report,
                std::string* error) {
     csv->clear();
-    return run_sweep(job, SweepSink{append_to_text, csv}, stop, report, error);
+    *rows = {};
+    return run_sweep(job, SweepSink{append_to_text, csv, rows}, stop, report, error);
 }
 
-bool run_sweep(const SweepJob& options, const SweepSink& sink, const SweepStop& stop, SweepReport* report,
+bool run_sweep(const SweepJob& job, const SweepSink& sink, const SweepStop& stop, SweepReport* report,
                std::string* error) {
-    Sweep sweep{options, current_settings(), 0, 0, 0, kChunk, {}, false};
-    shard_slice(options.scenarios, options.shard, options.shards, &sweep.begin, &sweep.end);
+    Sweep sweep{job, sink.rows != nullptr, 0, 0, 0, kChunk, {}, false};
+    shard_slice(job.scenarios, job.shard, job.shards, &sweep.begin, &sweep.end);
     // A small sweep (the window's plots) is cut into chunks of whole lane
     // groups so that every worker gets some; the rows come out the same.
     const long long scenarios = sweep.end - sweep.begin;
-    const long long share = (scenarios + worker_count(options) - 1) / worker_count(options);
+    const long long share = (scenarios + worker_count(job) - 1) / worker_count(job);
     sweep.chunk_size = std::clamp((share + kRunLanes - 1) / kRunLanes * kRunLanes, static_cast<long long>(kRunLanes), kChunk);
     sweep.chunks = (scenarios + sweep.chunk_size - 1) / sweep.chunk_size;
     errno = 0;
-    if (options.shard == 1 && !sink.write(sink.context, header(options))) {
+    if (job.shard == 1 && !sink.write(sink.context, header(job))) {
         *error = std::strerror(errno != 0 ? errno : EIO);
         report->write_failed = true;
         return false;
     }
-    const int workers = static_cast<int>(std::min<long long>(worker_count(options), std::max(1LL, sweep.chunks)));
+    const int workers = static_cast<int>(std::min<long long>(worker_count(job), std::max(1LL, sweep.chunks)));
     sweep.handover.slot_chunk.assign(static_cast<std::size_t>(workers) * kChunksPerWorker, -1);
-    sweep.handover.slot_text.resize(sweep.handover.slot_chunk.size());
+    sweep.handover.slot_rows.resize(sweep.handover.slot_chunk.size());
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w) threads.emplace_back(work, std::ref(sweep));
     const bool written = write_chunks(sweep, sink, stop, report, error);

@@ -1,29 +1,47 @@
 // A sweep: every scenario of the grid run on worker threads, each worker with
 // its own settings, rates and result table, the rows written in grid order.
-// The scenarios start from the program's current settings.
+// The scenarios start from the job's start settings.
 #pragma once
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "sweep/sweep_job.h"
 
 // Checks before anything runs that the dialogs take the fixed values and
-// both ends of every range; false with the message.
+// both ends of every range over the job's start; false with the message.
 bool check_sweep(const SweepJob& job, std::string* error);
 
+// Told on the thread that called run_sweep each time rows were written:
+// scenarios done of the shard's total, and seconds since the workers began.
+struct SweepProgress {
+    void (*show)(void* context, long long done, long long total, double seconds) = nullptr;
+    void* context = nullptr;
+};
+
 struct SweepReport {
-    bool show_progress = false;  // a progress line on standard error
+    SweepProgress progress;
     bool write_failed = false;   // the error is the system's reason
     bool stopped = false;        // the stop test asked the sweep to end
     long long non_finite = 0;    // scenarios whose run left the numbers
 };
 
+// The outcome columns of the rows, kSummaryColumns in order: one value per
+// scenario in grid order, the very doubles the CSV writes in shortest
+// round-trip form.
+constexpr int kSweepOutcomes = 7;
+struct SweepRows {
+    std::vector<double> outcomes[kSweepOutcomes];
+};
+
 // Where the rows go, in grid order, header first: false when they could not
-// be taken (errno holds the reason).
+// be taken (errno holds the reason). The rows' numbers go to *rows as well
+// when it is given.
 struct SweepSink {
     bool (*write)(void* context, const std::string& text);
     void* context;
+    SweepRows* rows = nullptr;
 };
 
 // Asked now and then by the thread that called run_sweep while the workers
@@ -43,6 +61,7 @@ bool run_sweep(const SweepJob& job, std::FILE* out, SweepReport* report, std::st
 bool run_sweep(const SweepJob& job, const SweepSink& sink, const SweepStop& stop, SweepReport* report,
                std::string* error);
 
-// The whole CSV of the sweep in one text, as run_sweep writes it to a stream.
-bool sweep_csv(const SweepJob& job, const SweepStop& stop, std::string* csv, SweepReport* report,
+// The whole CSV of the sweep in one text, as run_sweep writes it to a stream,
+// and the rows' numbers in *rows.
+bool sweep_csv(const SweepJob& job, const SweepStop& stop, std::string* csv, SweepRows* rows, SweepReport* report,
                std::string* error);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "settings/field_text.h"
+
 namespace {
 
 constexpr int kMaxDecimals = 17;
@@ -41,6 +43,13 @@ std::string range_value_text(const SweepRange& range, long long i) {
     }
     auto result = std::to_chars(text, text + sizeof text, static_cast<double>(value));
     return std::string(text, result.ptr);
+}
+
+// What is no finite number reads as 0.
+double typed_number(const std::string& text) {
+    double value = 0;
+    parse_field(text.c_str(), &value);
+    return value;
 }
 
 void scenario_indices(const std::vector<SweepRange>& ranges, long long index, long long* indices) {

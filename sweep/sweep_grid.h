@@ -19,6 +19,10 @@ RangeFault count_range(SweepRange* range);
 // or, for texts in exponent form, the shortest text of the double.
 std::string range_value_text(const SweepRange& range, long long i);
 
+// A swept value's text read as a dialog reads a field: the number the
+// scenario was run with, which its row shows.
+double typed_number(const std::string& text);
+
 // The value of each range in scenario `index` of the grid.
 void scenario_indices(const std::vector<SweepRange>& ranges, long long index, long long* indices);
 

@@ -1,6 +1,8 @@
-// What a sweep runs: the scheme, the settings held fixed, the ranges of the
-// settings swept, and how the work is spread. quorvane-run reads it from its
-// command line; the window's parameter plot fills it from its dialog.
+// What a sweep runs: the settings it starts from, the scheme, the settings
+// held fixed, the ranges of the settings swept, and how the work is spread.
+// quorvane-run reads it from its command line; the window's parameter plot
+// fills it from its dialog. Both start it from the program's settings; the
+// engine itself never looks at them.
 #pragma once
 
 #include <string>
@@ -23,8 +25,9 @@ struct NamedText {
 };
 
 struct SweepJob {
+    Settings start{kDefaultParameters, kDefaultChartScale};  // what every scenario starts from
     InterventionMode scheme = NoIntervention;
-    std::vector<NamedText> values;   // applied over the program's settings
+    std::vector<NamedText> values;   // applied over start
     std::vector<SweepRange> ranges;  // the first outermost
     int workers = 0;                 // 0: one per core
     long long shard = 1, shards = 1;

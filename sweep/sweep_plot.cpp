@@ -1,9 +1,8 @@
 #include "sweep/sweep_plot.h"
 
-#include <charconv>
-#include <sstream>
+#include <algorithm>
+#include <iterator>
 
-#include "settings/field_text.h"
 #include "settings/scheme.h"
 #include "settings/settings_by_name.h"
 #include "model/run_summary.h"
@@ -20,7 +19,7 @@ bool swept(const SweepJob& job, std::string_view name) {
 
 // "name=value" for each setting the sweep holds fixed away from its default.
 std::vector<std::string> fixed_settings(const SweepJob& job) {
-    Settings settings = current_settings();
+    Settings settings = job.start;
     std::string refused;
     apply_named_settings_to(&settings, named_settings(job.values), &refused);
     const Settings defaults{kDefaultParameters, kDefaultChartScale};
@@ -36,44 +35,25 @@ std::vector<std::string> fixed_settings(const SweepJob& job) {
 
 SweptSetting swept_setting(const SweepRange& range) {
     SweptSetting setting{range.name, range.from_text, range.to_text, range.step_text, {}};
-    for (long long i = 0; i < range.count; ++i) {
-        double value = 0;
-        parse_field(range_value_text(range, i).c_str(), &value);
-        setting.values.push_back(value);
-    }
+    for (long long i = 0; i < range.count; ++i) setting.values.push_back(typed_number(range_value_text(range, i)));
     return setting;
-}
-
-// The outcome columns of each row, after the swept values.
-bool read_rows(const std::string& csv, std::size_t swept, ParameterPlot* plot) {
-    std::stringstream lines(csv);
-    std::string line;
-    std::getline(lines, line);  // the header
-    while (std::getline(lines, line)) {
-        const char* at = line.data();
-        const char* end = at + line.size();
-        for (std::size_t column = 0; column < swept + kPlotOutcomes; ++column) {
-            double value = 0;
-            const auto [stop, failed] = std::from_chars(at, end, value);
-            if (failed != std::errc() || (stop != end && *stop != ',')) return false;
-            if (column >= swept) plot->outcomes[column - swept].push_back(value);
-            at = stop == end ? end : stop + 1;
-        }
-    }
-    return true;
 }
 
 }  // namespace
 
-bool plot_of_sweep(const SweepJob& job, const std::string& csv, const std::vector<int>& shown, ParameterPlot* plot,
+static_assert(kSweepOutcomes == kPlotOutcomes, "the plot's outcomes are the rows' columns");
+
+bool plot_of_sweep(const SweepJob& job, const SweepRows& rows, const std::vector<int>& shown, ParameterPlot* plot,
                    std::string* error) {
     *plot = {};
+    if (rows.outcomes[0].size() != static_cast<std::size_t>(job.scenarios)) {
+        *error = "the sweep's rows are not the whole grid's";
+        return false;
+    }
     plot->scheme = job.scheme;
     plot->fixed = fixed_settings(job);
     for (const SweepRange& range : job.ranges) plot->swept.push_back(swept_setting(range));
     plot->shown = shown;
-    if (read_rows(csv, job.ranges.size(), plot) && plot->outcomes[0].size() == static_cast<std::size_t>(job.scenarios))
-        return true;
-    *error = "the sweep's rows could not be read back for the plot";
-    return false;
+    std::copy(std::begin(rows.outcomes), std::end(rows.outcomes), std::begin(plot->outcomes));
+    return true;
 }

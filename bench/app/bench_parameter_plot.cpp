@@ -1,5 +1,5 @@
 // The Parameter plot as the window makes it: a sweep of 200 values of R_0
-// (the default 800-step runs) on 2 worker threads, read back into the plot,
+// (the default 800-step runs) on 2 worker threads, its rows taken into the plot,
 // then the window's repaint at 1280 x 800 (the kept picture drawn again and
 // copied). The goal is 50 ms for both together; the sweep alone, the paint
 // alone and the sweep on one worker are measured beside it.
@@ -62,9 +62,10 @@ void BM_SweepAndPaint(benchmark::State& state) {
 void BM_SweepOnly(benchmark::State& state) {
     const ParameterPlotRequest asked = request(static_cast<int>(state.range(0)));
     std::string csv, error;
+    SweepRows rows;
     for (auto _ : state) {
         SweepReport report;
-        if (!sweep_csv(asked.job, SweepStop{}, &csv, &report, &error)) state.SkipWithError(error.c_str());
+        if (!sweep_csv(asked.job, SweepStop{}, &csv, &rows, &report, &error)) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(csv.data());
     }
 }

@@ -23,29 +23,32 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "cli/sweep.h"
+#include "settings/settings_by_name.h"
 #include "model/run.h"
 #include "model/run_steps.h"
+#include "sweep/sweep.h"
 
 namespace {
 
-SweepOptions grid(int workers, const char* on_step) {
+SweepJob grid(int workers, const char* on_step) {
     SweepOptions options;
     std::string error;
     const std::vector<std::string> arguments = {"intermittent", "r0=1.51:2.5:0.01", std::string("on=10:1000:") + on_step};
-    if (!read_sweep_options(arguments, &options, &error) || !check_sweep(options, &error)) {
+    const bool read = read_sweep_options(arguments, &options, &error);
+    SweepJob job = sweep_job(options, current_settings());
+    if (!read || !check_sweep(job, &error)) {
         std::fprintf(stderr, "bench_sweep: %s\n", error.c_str());
         std::abort();
     }
-    options.workers = workers;
-    return options;
+    job.workers = workers;
+    return job;
 }
 
-void sweep(const SweepOptions& options) {
+void sweep(const SweepJob& job) {
     std::FILE* sink = std::fopen("/dev/null", "w");
     std::string error;
     SweepReport report;
-    if (!sink || !run_sweep(options, sink, &report, &error)) {
+    if (!sink || !run_sweep(job, sink, &report, &error)) {
         std::fprintf(stderr, "bench_sweep: %s\n", error.c_str());
         std::abort();
     }
@@ -63,9 +66,9 @@ void BM_RunFloor(benchmark::State& state) {
 }
 
 void BM_Sweep(benchmark::State& state) {
-    const SweepOptions options = grid(static_cast<int>(state.range(0)), "10");
-    for (auto _ : state) sweep(options);
-    state.SetItemsProcessed(state.iterations() * options.scenarios);
+    const SweepJob job = grid(static_cast<int>(state.range(0)), "10");
+    for (auto _ : state) sweep(job);
+    state.SetItemsProcessed(state.iterations() * job.scenarios);
 }
 
 // The peak resident set in kB.
@@ -106,7 +109,7 @@ void print_figures() {
             benchmark::DoNotOptimize(result_table.rows[800][0]);
         }
     });
-    const SweepOptions one = grid(1, "10"), two = grid(2, "10");
+    const SweepJob one = grid(1, "10"), two = grid(2, "10");
     const Cost j1 = cost_of(one.scenarios, [&] { sweep(one); });
     const Cost j2 = cost_of(two.scenarios, [&] { sweep(two); });
     std::printf("\n%-34s %12s %12s\n", "per second", "wall clock", "CPU time");

@@ -2,8 +2,9 @@
 //  - the new text goes to an unnamed temporary in the target's folder
 //    (O_TMPFILE), which gets a name only once it is complete and synced, so
 //    no kill leaves anything behind; where the file system has no unnamed
-//    files, a named temporary that SIGINT and SIGTERM remove and the next
-//    write of the same target clears away after a SIGKILL;
+//    files, a named temporary that SIGINT and SIGTERM remove (every one open,
+//    platform/posix/armed_temporaries.h) and the next write of the same
+//    target clears away after a SIGKILL;
 //  - the file and then its folder are synced, so a power loss leaves the old
 //    file or the new one, never an empty one;
 //  - a symlink is followed, a replaced file keeps its mode and owner;
@@ -13,7 +14,6 @@
 //    place from a complete temporary elsewhere.
 #include <dirent.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,9 +25,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 
 #include "platform/files.h"
+#include "platform/posix/armed_temporaries.h"
 
 namespace {
 
@@ -42,6 +42,7 @@ struct OutputFile {
     int folder = -1;      // the target's folder
     std::string name;     // the target's name in it
     std::string temporary;  // the named temporary's name in the folder, if any
+    int armed_slot = -1;    // the temporary's among those an ending signal removes
     int fd = -1;          // the temporary
     std::FILE* stream = nullptr;
     bool existed = false;
@@ -124,49 +125,6 @@ void clear_stale_temporaries(int folder, const std::string& name) {
     closedir(listing);
 }
 
-// SIGINT, SIGTERM and the like while a named temporary exists: remove it,
-// then end as the signal would have.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-volatile std::sig_atomic_t armed_folder = -1;
-char armed_name[NAME_MAX + 1];
-struct sigaction previous_actions[sizeof kEndingSignals / sizeof kEndingSignals[0]];
-
-extern "C" void remove_temporary_and_end(int signal) {
-    if (armed_folder >= 0) unlinkat(armed_folder, armed_name, 0);
-    std::signal(signal, SIG_DFL);
-    raise(signal);  // delivered once this handler returns
-}
-
-void arm(int folder, const std::string& name) {
-    std::snprintf(armed_name, sizeof armed_name, "%s", name.c_str());
-    armed_folder = folder;
-    struct sigaction action = {};
-    action.sa_handler = remove_temporary_and_end;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
-        sigaction(kEndingSignals[i], nullptr, &previous_actions[i]);
-        // A signal the process ignores stays ignored.
-        if (previous_actions[i].sa_handler != SIG_IGN) sigaction(kEndingSignals[i], &action, nullptr);
-    }
-}
-
-void disarm() {
-    armed_folder = -1;
-    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) sigaction(kEndingSignals[i], &previous_actions[i], nullptr);
-}
-
-// Holds the ending signals back while a named file is being put in place.
-struct SignalsHeld {
-    sigset_t previous;
-    SignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (int signal : kEndingSignals) sigaddset(&held, signal);
-        pthread_sigmask(SIG_BLOCK, &held, &previous);
-    }
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
-};
-
 bool open_stream(OutputFile* file, std::string* reason) {
     const int copy = dup(file->fd);
     if (copy >= 0) file->stream = fdopen(copy, "w");
@@ -208,11 +166,12 @@ int open_beside(OutputFile* file, int* error) {
         return -1;
     }
     file->temporary = temporary_name(file->name);
-    arm(file->folder, file->temporary);
+    file->armed_slot = arm_temporary(file->folder, file->temporary.c_str());
     fd = openat(file->folder, file->temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
     if (fd < 0) {
         *error = errno;
-        disarm();
+        disarm_temporary(file->armed_slot);
+        file->armed_slot = -1;
         file->temporary.clear();
     }
     return fd;
@@ -331,7 +290,7 @@ bool commit_in_place(OutputFile* file, std::string* reason) {
 bool commit_link(OutputFile* file, std::string* reason) {
     char proc_path[64];
     std::snprintf(proc_path, sizeof proc_path, "/proc/self/fd/%d", file->fd);
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     if (!file->existed) {
         if (linkat(AT_FDCWD, proc_path, file->folder, file->name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno != EEXIST) {
@@ -356,7 +315,8 @@ bool commit_rename(OutputFile* file, std::string* reason) {
         *reason = reason_of(errno);
         unlinkat(file->folder, file->temporary.c_str(), 0);
     }
-    disarm();
+    disarm_temporary(file->armed_slot);
+    file->armed_slot = -1;
     file->temporary.clear();
     return renamed;
 }
@@ -428,7 +388,7 @@ bool output_commit(OutputFile* file, std::string* reason) {
 void output_abandon(OutputFile* file) {
     if (!file->temporary.empty()) {
         unlinkat(file->folder, file->temporary.c_str(), 0);
-        disarm();
+        disarm_temporary(file->armed_slot);
     }
     free_record(file);
 }

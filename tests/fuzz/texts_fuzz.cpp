@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "cli/sweep.h"
 #include "settings/scenario_file.h"
 #include "settings/settings_by_name.h"
+#include "sweep/sweep.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void sweep_line(std::string_view text) {
     const Settings before = current_settings();
     if (!read_sweep_options(arguments_of(text), &options, &error)) return check_refusal(before, error);
     options.scenario.clear();
-    if (!check_sweep(options, &error)) return check_refusal(before, error);
+    if (!check_sweep(sweep_job(options, current_settings()), &error)) return check_refusal(before, error);
     check(options.scenarios >= 1 && options.scenarios <= kMaxScenarios, "a grid out of bounds");
 }
 
