@@ -4,6 +4,7 @@
 
 #include "app/file_dialog.h"
 #include "app/observed_commands.h"
+#include "app/view_options.h"
 #include "dialogs/scenario_file.h"
 #include "dialogs/settings_by_name.h"
 
@@ -31,7 +32,7 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     const Settings before = current_settings();
     std::string error, observed;
     ObservedData data;
-    if (apply_scenario_file(dialog.path, scheme, &error, &observed) &&
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed, view_options.series_shown) &&
         (observed.empty() || read_observed_file(observed, &data, &error))) {
         if (!observed.empty()) use_observed_data(std::move(data));
         last_scenario = dialog.path;
@@ -54,7 +55,7 @@ void save_scenario_as(HWND main_window) {
         const InterventionMode scheme = model_parameters.mode < 0 ? NoIntervention : model_parameters.mode;
         std::string error;
         const std::string observed = has_observed_data() ? window_observed.path : "";
-        if (write_scenario_file(dialog.path, scheme, &error, observed)) {
+        if (write_scenario_file(dialog.path, scheme, &error, observed, view_options.series_shown)) {
             last_scenario = dialog.path;
             return;
         }

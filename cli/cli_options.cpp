@@ -285,11 +285,11 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 }
 
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error, std::string* observed) {
+                           std::string* error, std::string* observed, bool* series) {
     if (scenario.empty()) return true;
     InterventionMode file_scheme = *scheme;
     std::string named;
-    if (!apply_scenario_file(scenario, &file_scheme, error, &named)) return false;
+    if (!apply_scenario_file(scenario, &file_scheme, error, &named, series)) return false;
     if (observed && !named.empty()) *observed = named;
     if (!scheme_given) *scheme = file_scheme;
     return true;

@@ -54,9 +54,10 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 
 // Applies --scenario FILE, if given, to the program's settings; its scheme
 // counts unless the command line names one. False with the file's message.
-// *observed, when given, becomes the observed file the scenario names, if any.
+// *observed, when given, becomes the observed file the scenario names, if
+// any; series[], when given, the series it shows, if it names them.
 bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error, std::string* observed = nullptr);
+                           std::string* error, std::string* observed = nullptr, bool* series = nullptr);
 
 extern const char kUsage[];
 

@@ -220,7 +220,7 @@ std::string observed_as_written(const std::string& scenario, const std::string& 
 
 }  // namespace
 
-std::string scenario_text(InterventionMode scheme, const std::string& observed) {
+std::string scenario_text(InterventionMode scheme, const std::string& observed, const bool* series) {
     std::string text = "# Quorvane scenario: the scheme and every setting of the four dialogs\n";
     text += "scheme = " + std::string(scheme_name(scheme)) + "\n";
     for (std::string_view name : setting_names()) {
@@ -229,12 +229,14 @@ std::string scenario_text(InterventionMode scheme, const std::string& observed) 
         text += std::string(name) + " = " + shortest_text(value) + "\n";
     }
     // Only a chart that hides a series says which it shows.
-    if (!every_series_shown()) text += std::string(kSeriesName) + " = " + series_set_text(series_shown) + "\n";
+    if (series && !every_series_shown(series))
+        text += std::string(kSeriesName) + " = " + series_set_text(series) + "\n";
     if (!observed.empty()) text += std::string(kObservedName) + " = " + observed + "\n";
     return text;
 }
 
-bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed) {
+bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error, std::string* observed,
+                         bool* series) {
     Scenario scenario;
     if (!read_scenario(text, &scenario, error) || refused_so_far(scenario, error)) return false;
     // The dialogs' rules fit what the file leaves out around what it names;
@@ -246,19 +248,19 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     store_settings(settings);
     show_whole_time_span(scenario);
     if (scenario.has_scheme) *scheme = scenario.scheme;
-    if (scenario.has_series) std::copy(std::begin(scenario.series), std::end(scenario.series), series_shown);
+    if (scenario.has_series && series) std::copy(std::begin(scenario.series), std::end(scenario.series), series);
     if (observed) *observed = std::string(scenario.observed);
     return true;
 }
 
 bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
-                         std::string* observed) {
+                         std::string* observed, bool* series) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
         *error = escaped_text(path) + ": " + reason;
         return false;
     }
-    if (apply_scenario_text(text, scheme, error, observed)) {
+    if (apply_scenario_text(text, scheme, error, observed, series)) {
         if (observed && !observed->empty() && std::filesystem::path(*observed).is_relative())
             *observed = (std::filesystem::path(path).parent_path() / *observed).string();
         return true;
@@ -268,8 +270,9 @@ bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std:
 }
 
 bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error,
-                         const std::string& observed) {
-    std::string text = scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed));
+                         const std::string& observed, const bool* series) {
+    std::string text =
+        scenario_text(scheme, observed.empty() ? observed : observed_as_written(path, observed), series);
     std::string reason;
     if (replace_file(path, write_text, &text, &reason)) return true;
     *error = escaped_text(path) + ": " + reason;

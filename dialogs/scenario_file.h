@@ -16,8 +16,9 @@
 #include "model/parameters.h"
 
 // The scenario of the current settings with the given scheme: every setting,
-// and the observed data's file when one is given (`observed = FILE`).
-std::string scenario_text(InterventionMode scheme, const std::string& observed = "");
+// the observed data's file when one is given (`observed = FILE`), and the
+// series shown when `series` is given and hides one.
+std::string scenario_text(InterventionMode scheme, const std::string& observed = "", const bool* series = nullptr);
 
 // Applies a scenario's settings as the command line does, through the
 // dialogs' reading, checks and rules, with one difference: a setting of the
@@ -27,16 +28,17 @@ std::string scenario_text(InterventionMode scheme, const std::string& observed =
 // settings it was saved from, whatever the settings before. All or nothing: on a malformed line, an unknown
 // name or a value the dialogs refuse nothing changes and *error says which
 // line and what is wrong. *scheme is set only when the text names one;
-// *observed, when given, to the `observed` file it names, else emptied. A
+// *observed, when given, to the `observed` file it names, else emptied;
+// series[], when given, to the series it shows, if it names them. A
 // scenario that sets tmax but neither xmin nor xmax also sets x to 0 .. T_max.
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error,
-                         std::string* observed = nullptr);
+                         std::string* observed = nullptr, bool* series = nullptr);
 
 // The same for files; errors name the file too. An observed file is
 // relative to the scenario's folder: *observed comes back as a path to open,
 // and one written is made relative to the folder when it lies within it.
 // Writing goes through a temporary file beside it.
 bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
-                         std::string* observed = nullptr);
+                         std::string* observed = nullptr, bool* series = nullptr);
 bool write_scenario_file(const std::string& path, InterventionMode scheme, std::string* error,
-                         const std::string& observed = "");
+                         const std::string& observed = "", const bool* series = nullptr);
