@@ -3,6 +3,7 @@
 // and the readout is drawn over the copy.
 #pragma once
 
+#include "chart/chart_parts.h"
 #include "platform/win32.h"
 
 // Copies the kept chart onto the paint context, drawing it first when it is
@@ -16,6 +17,11 @@ void discard_kept_chart();
 
 // Frees the memory context and its bitmap.
 void release_kept_chart();
+
+// The run chart's layout for the client area, and its frame in client
+// pixels, measured on the kept chart's context as a drawing there would
+// measure it; false before there is one.
+bool window_chart_layout(const RECT& client, ChartLayout* layout, RECT* frame);
 
 // The plot frame in client pixels as the kept chart shows it; false while
 // nothing is kept.

@@ -7,7 +7,6 @@
 
 #include "app/compare_label.h"
 #include "app/run_history.h"
-#include "chart/compared_run.h"
 
 namespace {
 
@@ -43,15 +42,13 @@ void clear_kept_runs() {
     count = 0;
 }
 
-void show_kept_runs() {
-    kept_run_count = count;
-    for (int i = 0; i < kMostKeptRuns; ++i) {
-        if (i >= count) {
-            kept_runs[i] = {};
-            continue;
-        }
+void label_kept_runs() {
+    for (int i = 0; i < count; ++i)
         kept[i].label = comparison_label("Kept: ", kept[i].settings, current_run.settings, "Kept run");
-        kept_runs[i] = {kept[i].table.get(), kept[i].settings.step_count, kept[i].settings.dt, kept[i].label.c_str(),
-                        kKeptRunStyles[i]};
-    }
+}
+
+int kept_runs_for_chart(ChartRun runs[kMostKeptRuns]) {
+    for (int i = 0; i < count; ++i)
+        runs[i] = {kept[i].table.get(), kept[i].settings.step_count, kept[i].settings.dt, {}, kept[i].label.c_str()};
+    return count;
 }

@@ -3,11 +3,15 @@
 // temp.dat. The chart draws them beneath the current run.
 #pragma once
 
+#include "chart/chart_request.h"
+
 // Keeps the current run (nothing before the first run, nothing when a run
 // of the same settings is kept already); with four kept, the oldest goes.
 void keep_current_run();
 void clear_kept_runs();
 
-// Points the chart's kept runs at the copies, each with a legend row naming
-// what differs from the current run.
-void show_kept_runs();
+// Names what differs between each kept run and the current one, for its
+// legend row.
+void label_kept_runs();
+// The kept runs as the chart is handed them, oldest first; how many.
+int kept_runs_for_chart(ChartRun runs[kMostKeptRuns]);

@@ -2,5 +2,8 @@
 // in View / Series does.
 #pragma once
 
-// A click at a client point; true when it toggled a series.
-bool toggle_series_at(int x, int y);
+#include "platform/win32.h"
+
+// A click at a point of the window's client area; true when it toggled a
+// series. The rows are where a chart of the client area's size has them.
+bool toggle_series_at(HWND window, int x, int y);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/commands.h"
-#include "app/compare_label.h"
 #include "app/fit_observed_command.h"
 #include "dialogs/fit_to_run.h"
 #include "app/kept_chart.h"
@@ -18,10 +17,8 @@
 #include "app/save_data.h"
 #include "app/scenario_commands.h"
 #include "app/view_options.h"
+#include "app/window_chart.h"
 #include "app/window_run.h"
-#include "chart/compared_run.h"
-#include "chart/shading.h"
-#include "chart/summary_box.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/sliders_dialog.h"
 #include "model/run.h"
@@ -49,34 +46,10 @@ void update_menu(HWND window) {
     enable_observed_items(menu);
 }
 
-// The previous run's legend row, kept here for the chart to point at.
-std::string previous_label;
-
-// The summary box's figures and the shaded periods: the current run's, and
-// the previous run's beside them while the chart compares.
-void show_run_figures() {
-    summary_box.current = current_run.summary;
-    summary_box.current_dt = current_run.settings.dt;
-    summary_box.has_previous = compared_run.table != nullptr;
-    summary_box.previous = previous_run.summary;
-    summary_box.previous_dt = previous_run.settings.dt;
-    shaded_periods.periods = current_run.periods.data();
-    shaded_periods.count = static_cast<int>(current_run.periods.size());
-    shaded_periods.dt = current_run.settings.dt;
-}
-
-// What the chart draws besides the current run, the menu and a repaint of
-// the whole view, after anything that changes it.
+// The compared runs' legend rows, the menu and a repaint of the whole view,
+// after anything that changes what the chart shows.
 void show_changed_view(HWND window) {
-    compared_run = {};
-    if (compare_runs && previous_run.made) {
-        previous_label = comparison_label("Prev: ", previous_run.settings, current_run.settings, kComparedLegendText);
-        compared_run = {&previous_table, previous_run.settings.step_count, previous_run.settings.dt,
-                        previous_label.c_str()};
-    }
-    show_kept_runs();
-    show_run_figures();
-    show_observed_points();
+    label_compared_runs();
     update_menu(window);
     discard_kept_chart();
     InvalidateRect(window, nullptr, TRUE);
@@ -150,7 +123,7 @@ void paint(HWND window) {
     } else if (!parameter_plot_shown() && model_parameters.mode >= 0 && paint_kept_chart(dc, client)) {
         draw_readout(dc, client);
     } else {
-        render_window_view(dc, client.left, client.top, client.right, client.bottom);
+        render_window_view(dc, client.left, client.top, client.right, client.bottom, window_chart_overlays());
     }
     EndPaint(window, &paint_info);
 }
@@ -198,7 +171,7 @@ void dispatch_command(HWND window, unsigned id) {
             if (open_parameter_plot(window)) show_changed_view(window);
             break;
         case IDM_FIT_TO_RUN:
-            fit_chart_to_run();
+            fit_chart_to_run(view_options.series_shown, view_options.log_y_axis);
             show_changed_view(window);
             break;
         case IDM_KEEP_RUN:
@@ -240,7 +213,7 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             return 0;
         case WM_LBUTTONDOWN:
             if (!parameter_plot_shown() &&
-                toggle_series_at(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))))
+                toggle_series_at(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))))
                 show_changed_view(window);
             return 0;
         case WM_MOUSELEAVE:

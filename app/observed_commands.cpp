@@ -4,10 +4,9 @@
 
 #include "app/commands.h"
 #include "app/file_dialog.h"
-#include "chart/observed_points.h"
+#include "app/view_options.h"
 
 ObservedData window_observed;
-bool show_observed = false;
 
 namespace {
 
@@ -32,20 +31,19 @@ bool open_observed_data(HWND main_window) {
     return true;
 }
 
-// The chart's record points into the data, so it follows them at once.
 void use_observed_data(ObservedData data) {
     window_observed = std::move(data);
-    show_observed = true;
-    show_observed_points();
+    view_options.show_observed = true;
 }
 
-void show_observed_points() {
-    observed_points = {};
-    if (!show_observed || !has_observed_data()) return;
-    observed_points.days = window_observed.days.data();
-    observed_points.count = static_cast<int>(window_observed.days.size());
+ObservedPoints window_observed_points() {
+    ObservedPoints points;
+    if (!has_observed_data()) return points;
+    points.days = window_observed.days.data();
+    points.count = static_cast<int>(window_observed.days.size());
     for (int s = 0; s < kObservedSeriesCount; ++s)
-        if (window_observed.series[s].present) observed_points.values[s] = window_observed.series[s].values.data();
+        if (window_observed.series[s].present) points.values[s] = window_observed.series[s].values.data();
+    return points;
 }
 
 void enable_observed_items(HMENU menu) {

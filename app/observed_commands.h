@@ -2,13 +2,13 @@
 // chart, and fitting the settings to them.
 #pragma once
 
+#include "chart/observed_points.h"
 #include "fit/observed_data.h"
 #include "platform/win32.h"
 
-// The data last opened; none at start.
+// The data last opened; none at start. View / Observed data turns on once
+// data are opened.
 extern ObservedData window_observed;
-// View, Observed data: on once data are opened.
-extern bool show_observed;
 
 bool has_observed_data();
 
@@ -19,8 +19,8 @@ bool open_observed_data(HWND main_window);
 // Takes data read elsewhere (a scenario's `observed =`) as if opened.
 void use_observed_data(ObservedData data);
 
-// Points the chart at the data while they are shown, away from them when not.
-void show_observed_points();
+// The chart's points of the data opened; none before any are.
+ObservedPoints window_observed_points();
 
 // Greys the items that need data.
 void enable_observed_items(HMENU menu);

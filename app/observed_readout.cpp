@@ -3,9 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/observed_points.h"
-
-std::vector<ObservedReadoutLine> observed_readout_lines(int row, double dt) {
+std::vector<ObservedReadoutLine> observed_readout_lines(int row, double dt, const ObservedPoints& observed_points) {
     static const char* const kLabels[kSeriesCount] = {"Observed S", "Observed E", "Observed I", "Observed R",
                                                       "Obs. daily"};
     std::vector<ObservedReadoutLine> lines;

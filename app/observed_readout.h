@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "chart/observed_points.h"
+
 struct ObservedReadoutLine {
     std::string text;
     int series;  // the chart's series number, for the colour
 };
 
 // The observations the chart shows that fall on the step (day / dt rounded).
-std::vector<ObservedReadoutLine> observed_readout_lines(int row, double dt);
+std::vector<ObservedReadoutLine> observed_readout_lines(int row, double dt, const ObservedPoints& observed_points);

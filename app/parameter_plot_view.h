@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "chart/chart_overlays.h"
 #include "dialogs/parameter_plot_dialog.h"
 #include "chart/parameter_plot.h"
 #include "platform/win32.h"
@@ -37,9 +38,11 @@ void leave_parameter_plot();
 bool command_leaves_parameter_plot(unsigned id);
 
 // What the window and the printed page show: the plot while it is shown,
-// else the title page or the run chart. *frame, when given and the plot is
-// drawn, becomes its frame in the logical units left on the context.
-void render_window_view(HDC dc, int left, int top, int right, int bottom, RECT* plot_frame = nullptr);
+// else the title page or the run chart with the overlays. *frame, when
+// given and the plot is drawn, becomes its frame in the logical units left
+// on the context.
+void render_window_view(HDC dc, int left, int top, int right, int bottom, const ChartOverlays& overlays,
+                        RECT* plot_frame = nullptr);
 
 // File / Save data as while the plot is shown: its CSV under a name the
 // user gives, reported and asked again when it cannot be written.

@@ -2,6 +2,7 @@
 
 #include "app/parameter_plot_view.h"
 #include "app/shell_state.h"
+#include "app/window_chart.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void print_view(HWND main_window) {
         report_print_failure(main_window);
     } else {
         StartPage(dc);
-        render_window_view(dc, page.left, page.top, page.right, page.bottom);
+        render_window_view(dc, page.left, page.top, page.right, page.bottom, window_chart_overlays());
         EndPage(dc);
         EndDoc(dc);
     }

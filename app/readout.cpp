@@ -8,10 +8,8 @@
 #include "app/kept_chart.h"
 #include "app/observed_readout.h"
 #include "app/run_history.h"
+#include "app/window_chart.h"
 #include "chart/chart.h"
-#include "chart/compared_run.h"
-#include "chart/shading.h"
-#include "chart/shown_series.h"
 #include "model/run.h"
 
 namespace {
@@ -85,8 +83,8 @@ namespace {
 
 // The previous run's row nearest a day, or -1 past its end or when the
 // chart compares nothing.
-int previous_row_at(double day) {
-    if (!compared_run.table || !previous_run.made || !(previous_run.settings.dt > 0)) return -1;
+int previous_row_at(double day, const ChartOverlays& overlays) {
+    if (!overlays.compared_run.table || !previous_run.made || !(previous_run.settings.dt > 0)) return -1;
     const double step = day / previous_run.settings.dt;
     const int last = std::clamp(previous_run.settings.step_count, 0, kMaxSteps);
     if (!std::isfinite(step) || step < -0.5 || step > last + 0.5) return -1;
@@ -107,23 +105,23 @@ struct ReadoutLine {
 
 // The day, each shown series (the previous run's value beside it while the
 // chart compares), and whether the reduction is on while it is shaded.
-std::vector<ReadoutLine> coloured_lines(int row) {
+std::vector<ReadoutLine> coloured_lines(int row, const ChartOverlays& overlays) {
     const double* values = result_table.rows[row];
     const double day = row * current_run.settings.dt;
-    const int previous = previous_row_at(day);
-    const double* before = previous >= 0 ? compared_run.table->rows[previous] : nullptr;
+    const int previous = previous_row_at(day, overlays);
+    const double* before = previous >= 0 ? overlays.compared_run.table->rows[previous] : nullptr;
     std::vector<ReadoutLine> lines;
     std::string line = label_text("Day") + number_text(day);
     if (before) line += number_text(previous * previous_run.settings.dt);
     lines.push_back({line, RGB(0, 0, 0)});
     const char* const labels[kSeriesCount] = {"S", "E", "I", "R", "Daily infected"};
     for (int s = 0; s < kSeriesCount; ++s) {
-        if (!series_shown[s]) continue;
+        if (!overlays.series_shown[s]) continue;
         line = label_text(labels[s]) + number_text(values[s]);
         if (before) line += number_text(before[s]);
         lines.push_back({line, series_styles[s].colour});
     }
-    if (shaded_periods.shown) {
+    if (overlays.shaded_periods.shown) {
         char text[32];
         std::snprintf(text, sizeof text, " %10s", reduction_on(row) ? "on" : "off");
         lines.push_back({label_text("Reduction") + text, RGB(0, 0, 0)});
@@ -135,7 +133,7 @@ std::vector<ReadoutLine> coloured_lines(int row) {
 
 std::vector<std::string> readout_lines(int row) {
     std::vector<std::string> lines;
-    for (const ReadoutLine& line : coloured_lines(row)) lines.push_back(line.text);
+    for (const ReadoutLine& line : coloured_lines(row, window_chart_overlays())) lines.push_back(line.text);
     return lines;
 }
 
@@ -205,8 +203,10 @@ void draw_readout(HDC dc, const RECT& client) {
     HGDIOBJ old_font = SelectObject(dc, font);
     TEXTMETRICA metrics{};
     GetTextMetricsA(dc, &metrics);
-    std::vector<ReadoutLine> lines = coloured_lines(readout.row);
-    for (const ObservedReadoutLine& line : observed_readout_lines(readout.row, current_run.settings.dt))
+    const ChartOverlays overlays = window_chart_overlays();
+    std::vector<ReadoutLine> lines = coloured_lines(readout.row, overlays);
+    for (const ObservedReadoutLine& line :
+         observed_readout_lines(readout.row, current_run.settings.dt, overlays.observed_points))
         lines.push_back({line.text, series_styles[line.series].colour});
     // As wide as the widest line as the font draws it.
     int widest = 0;

@@ -4,7 +4,7 @@
 
 #include "app/file_dialog.h"
 #include "app/observed_commands.h"
-#include "chart/shown_series.h"
+#include "app/view_options.h"
 #include "settings/scenario_file.h"
 #include "settings/scheme.h"
 #include "settings/settings_by_name.h"
@@ -33,7 +33,7 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     const Settings before = current_settings();
     std::string error, observed;
     ObservedData data;
-    if (apply_scenario_file(dialog.path, scheme, &error, &observed, series_shown) &&
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed, view_options.series_shown) &&
         (observed.empty() || read_observed_file(observed, &data, &error))) {
         if (!observed.empty()) use_observed_data(std::move(data));
         last_scenario = dialog.path;
@@ -56,7 +56,7 @@ void save_scenario_as(HWND main_window) {
         const InterventionMode scheme = scheme_of(model_parameters.mode);
         std::string error;
         const std::string observed = has_observed_data() ? window_observed.path : "";
-        if (write_scenario_file(dialog.path, scheme, &error, observed, series_shown)) {
+        if (write_scenario_file(dialog.path, scheme, &error, observed, view_options.series_shown)) {
             last_scenario = dialog.path;
             return;
         }

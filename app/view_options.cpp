@@ -1,13 +1,8 @@
 #include "app/view_options.h"
 
 #include "app/commands.h"
-#include "app/observed_commands.h"
-#include "chart/log_axis.h"
-#include "chart/shading.h"
-#include "chart/shown_series.h"
-#include "chart/summary_box.h"
 
-bool compare_runs = false;
+ChartViewOptions view_options;
 
 namespace {
 
@@ -19,16 +14,16 @@ struct ViewOption {
 
 // One row per check item of the View menu and its Series popup.
 const ViewOption kViewOptions[] = {
-    {IDM_COMPARE, &compare_runs, false},
-    {IDM_LOG_AXIS, &log_y_axis, false},
-    {IDM_RUN_SUMMARY, &summary_box.shown, false},
-    {IDM_SHADE_PERIODS, &shaded_periods.shown, false},
-    {IDM_SHOW_SUSCEPTIBLE + 0, &series_shown[0], true},
-    {IDM_SHOW_SUSCEPTIBLE + 1, &series_shown[1], true},
-    {IDM_SHOW_SUSCEPTIBLE + 2, &series_shown[2], true},
-    {IDM_SHOW_SUSCEPTIBLE + 3, &series_shown[3], true},
-    {IDM_SHOW_SUSCEPTIBLE + 4, &series_shown[4], true},
-    {IDM_SHOW_OBSERVED, &show_observed, false},
+    {IDM_COMPARE, &view_options.compare_runs, false},
+    {IDM_LOG_AXIS, &view_options.log_y_axis, false},
+    {IDM_RUN_SUMMARY, &view_options.run_summary, false},
+    {IDM_SHADE_PERIODS, &view_options.shade_periods, false},
+    {IDM_SHOW_SUSCEPTIBLE + 0, &view_options.series_shown[0], true},
+    {IDM_SHOW_SUSCEPTIBLE + 1, &view_options.series_shown[1], true},
+    {IDM_SHOW_SUSCEPTIBLE + 2, &view_options.series_shown[2], true},
+    {IDM_SHOW_SUSCEPTIBLE + 3, &view_options.series_shown[3], true},
+    {IDM_SHOW_SUSCEPTIBLE + 4, &view_options.series_shown[4], true},
+    {IDM_SHOW_OBSERVED, &view_options.show_observed, false},
 };
 static_assert(IDM_SHOW_SUSCEPTIBLE + kSeriesCount - 1 == IDM_SHOW_DAILY_INFECTED);
 

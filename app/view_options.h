@@ -2,10 +2,11 @@
 // that toggles it and a check mark that shows it.
 #pragma once
 
+#include "chart/chart_request.h"
 #include "platform/win32.h"
 
-// Off at start.
-extern bool compare_runs;
+// The window's choices; as at start until toggled.
+extern ChartViewOptions view_options;
 
 // Whether the command id toggles a view option.
 bool is_view_option(unsigned id);

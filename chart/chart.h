@@ -30,7 +30,8 @@ extern double y_scale;
 void init_series_colours();
 
 // Draws the chart of result_table fitted into the device area; only its
-// width, right - left, and height, |bottom - top|, count.
+// width, right - left, and height, |bottom - top|, count. The plain chart:
+// chart/chart_overlays.h has the one with overlays.
 void draw_chart(HDC dc, int left, int top, int right, int bottom);
 
 // Selects the device-default font and sets the isotropic mapping of the
@@ -38,7 +39,8 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom);
 void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y,
                        double org_x, double org_y);
 
-// Days and data values to logical coordinates: trunc((v - min) * scale + 0.5).
+// Days and data values to logical coordinates: trunc((v - min) * scale + 0.5),
+// y on the linear axis (chart/value_axis.h has the logarithmic one).
 // A value that is NaN, infinite or lands outside 32 bits gives kNoCoordinate,
 // which lies outside every frame.
 int to_logical_x(double t);

@@ -17,15 +17,10 @@ struct ComparedRun {
     int style = PS_DOT;
 };
 
-// Set by the window; render_view draws it on screen and on paper alike.
-extern ComparedRun compared_run;
-
 // The runs kept for comparing, drawn beneath the previous run in the styles
 // of kKeptRunStyles, oldest first.
 constexpr int kMostKeptRuns = 4;
 constexpr int kKeptRunStyles[kMostKeptRuns] = {PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
-extern ComparedRun kept_runs[kMostKeptRuns];
-extern int kept_run_count;
 
 // The legend row's text when the window names no difference.
 constexpr char kComparedLegendText[] = "Previous run";
@@ -33,8 +28,8 @@ static_assert(sizeof kComparedLegendText - 1 <= kLegendTextLimit);
 
 // The legend rows below the five series' rows: the previous run's, then
 // the kept runs'.
-void draw_compared_legend(HDC dc, const ChartLayout& layout);
+void draw_compared_legend(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays);
 // The compared runs' curves, under the same frame test as the current ones.
-void draw_compared_curves(HDC dc, const ChartLayout& layout);
+void draw_compared_curves(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays);
 // How many legend rows the chart draws.
-int legend_row_count();
+int legend_row_count(const ChartOverlays& overlays);

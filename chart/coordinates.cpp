@@ -25,14 +25,19 @@ static double scale_for(int length, double min, double max) {
     return scale;
 }
 
-// On the logarithmic axis y values are decades above the lowest one shown.
-static DecadeRange log_range;
+ValueAxis value_axis(bool log_y_axis) {
+    ValueAxis axis;
+    axis.log = log_y_axis;
+    axis.has_decades = log_y_axis && log_decades(chart_scale.ymin, chart_scale.ymax, &axis.decades);
+    return axis;
+}
 
-void update_chart_scales() {
-    if (!log_y_axis) {
+// On the logarithmic axis y values are decades above the lowest one shown.
+void update_chart_scales(const ValueAxis& axis) {
+    if (!axis.log) {
         y_scale = scale_for(plot_frame.plot_height, chart_scale.ymin, chart_scale.ymax);
-    } else if (log_decades(chart_scale.ymin, chart_scale.ymax, &log_range)) {
-        y_scale = scale_for(plot_frame.plot_height, 0, log_range.count);
+    } else if (axis.has_decades) {
+        y_scale = scale_for(plot_frame.plot_height, 0, axis.decades.count);
     } else {
         y_scale = std::numeric_limits<double>::quiet_NaN();
     }
@@ -42,11 +47,13 @@ void update_chart_scales() {
 static int to_logical(double value, double min, double scale) { return to_logical_linear(value, min, scale); }
 
 int to_logical_x(double t) { return to_logical(t, chart_scale.xmin, x_scale); }
+int to_logical_y(double v) { return to_logical(v, chart_scale.ymin, y_scale); }
+
 // Values of 0 or less have no place on a logarithmic axis.
-int to_logical_y(double v) {
-    if (!log_y_axis) return to_logical(v, chart_scale.ymin, y_scale);
+int to_logical_y(double v, const ValueAxis& axis) {
+    if (!axis.log) return to_logical_y(v);
     if (!(v > 0)) return kNoCoordinate;
-    const long double position = (std::log10(static_cast<long double>(v)) - log_range.lowest) * y_scale + 0.5L;
+    const long double position = (std::log10(static_cast<long double>(v)) - axis.decades.lowest) * y_scale + 0.5L;
     int coordinate = kNoCoordinate;
     integer_coordinate(position, &coordinate);
     return coordinate;

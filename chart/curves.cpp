@@ -2,13 +2,11 @@
 // series interleave. A segment is drawn only when both ends lie in the frame
 // (edges included); there is no clipping.
 #include "chart/chart.h"
+#include "chart/chart_overlays.h"
 #include "chart/chart_parts.h"
 #include "chart/compared_pen.h"
-#include "chart/compared_run.h"
 #include "chart/coordinates.h"
-#include "chart/log_axis.h"
 #include "chart/series_count.h"
-#include "chart/shown_series.h"
 
 #include <vector>
 
@@ -37,16 +35,17 @@ RowPoint row_point(int row, double dt) {
     return {to_logical_x(static_cast<double>(row * static_cast<long double>(dt))), {}, false};
 }
 
-void place_values(RowPoint& point, const ResultTable& table, int row, int series) {
+void place_values(RowPoint& point, const ResultTable& table, int row, int series, const ValueAxis& axis) {
     if (point.has_y) return;
-    for (int s = 0; s < series; ++s) point.y[s] = to_logical_y(drawn_value(table, row, s));
+    for (int s = 0; s < series; ++s) point.y[s] = to_logical_y(drawn_value(table, row, s), axis);
     point.has_y = true;
 }
 
 // Rows 0 .. row_count - 1 of a table, each segment with a pen of its own.
 // A row ends one segment and starts the next, so its coordinates are worked
 // out once, and its values only when a segment of it lies in the frame.
-void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int row_count, double dt, int style) {
+void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int row_count, double dt, int style,
+              const bool series_shown[kSeriesCount]) {
     const int w = layout.width, h = layout.height;
     const int series = drawn_series_count();
     if (row_count < 2) return;
@@ -54,8 +53,8 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
     for (int k = 1; k < row_count; ++k) {
         RowPoint end = row_point(k, dt);
         if (inside(start.x, w) && inside(end.x, w)) {
-            place_values(start, table, k - 1, series);
-            place_values(end, table, k, series);
+            place_values(start, table, k - 1, series, layout.y_axis);
+            place_values(end, table, k, series, layout.y_axis);
             for (int s = 0; s < series; ++s) {
                 if (!series_shown[s]) continue;
                 const int y0 = start.y[s], y1 = end.y[s];
@@ -65,14 +64,6 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
         start = end;
     }
 }
-
-}  // namespace
-
-ComparedRun compared_run;
-ComparedRun kept_runs[kMostKeptRuns];
-int kept_run_count = 0;
-
-namespace {
 
 // A styled curve is drawn as one Polyline per stretch that passes the frame
 // test, so that its pattern runs along the curve instead of starting again
@@ -102,16 +93,18 @@ const std::vector<int>& row_xs(RowXs& cache, int rows, double dt) {
 }
 
 void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run, const ComparedPen& pen,
-                       RowXs& cache) {
+                       const bool series_shown[kSeriesCount], RowXs& cache) {
     if (!run.table) return;
     const int rows = std::clamp(run.step_count, 0, kResultRows);
     const int w = layout.width, h = layout.height;
     const std::vector<int>& xs = row_xs(cache, rows, run.dt);
     std::vector<POINT> points;
     // The linear axis's conversion inline: the same numbers as to_logical_y.
-    const bool linear = !log_y_axis;
+    const bool linear = !layout.y_axis.log;
     const double ymin = chart_scale.ymin, scale = y_scale;
-    const auto logical_y = [&](double v) { return linear ? to_logical_linear(v, ymin, scale) : to_logical_y(v); };
+    const auto logical_y = [&](double v) {
+        return linear ? to_logical_linear(v, ymin, scale) : to_logical_y(v, layout.y_axis);
+    };
     for (int s = 0; s < drawn_series_count(); ++s) {
         if (!series_shown[s]) continue;
         int y0 = rows > 0 ? logical_y(drawn_value(*run.table, 0, s)) : 0;
@@ -133,16 +126,19 @@ void draw_compared_run(HDC dc, const ChartLayout& layout, const ComparedRun& run
 
 }  // namespace
 
-void draw_curves(HDC dc, const ChartLayout& layout) {
-    draw_run(dc, layout, result_table, drawn_row_count(), model_parameters.dt, PS_SOLID);
+void draw_curves(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
+    draw_run(dc, layout, result_table, drawn_row_count(), model_parameters.dt, PS_SOLID, overlays.series_shown);
 }
 
 // The kept runs first, so that the later runs lie over them.
-void draw_compared_curves(HDC dc, const ChartLayout& layout) {
-    const int kept = std::clamp(kept_run_count, 0, kMostKeptRuns);
+void draw_compared_curves(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
+    const int kept = std::clamp(overlays.kept_run_count, 0, kMostKeptRuns);
     const ComparedPens pens = compared_pens(dc, layout);
     RowXs xs;
-    for (int i = 0; i < kept; ++i)
-        draw_compared_run(dc, layout, kept_runs[i], pens.with_style(kept_runs[i].style), xs);
-    draw_compared_run(dc, layout, compared_run, pens.with_style(compared_run.style), xs);
+    for (int i = 0; i < kept; ++i) {
+        const ComparedRun& run = overlays.kept_runs[i];
+        draw_compared_run(dc, layout, run, pens.with_style(run.style), overlays.series_shown, xs);
+    }
+    const ComparedRun& previous = overlays.compared_run;
+    draw_compared_run(dc, layout, previous, pens.with_style(previous.style), overlays.series_shown, xs);
 }

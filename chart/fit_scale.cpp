@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/log_axis.h"
 #include "chart/series_count.h"
-#include "chart/shown_series.h"
 #include "model/run_steps.h"
 
 namespace {
@@ -19,7 +17,7 @@ struct DrawnRange {
 
 // The shown series' values over the rows the chart joins, and row 0 for a
 // run too short to join any.
-DrawnRange drawn_range() {
+DrawnRange drawn_range(const bool series_shown[kSeriesCount]) {
     DrawnRange range;
     const int rows = std::max(drawn_row_count(), 1);
     const int series = drawn_series_count();
@@ -70,9 +68,9 @@ double round_up_to_1_2_5(double value) {
     return value;
 }
 
-ChartScale fitted_scale() {
+ChartScale fitted_scale(const bool series_shown[kSeriesCount], bool log_y_axis) {
     const double span = static_cast<double>(run_step_count() * static_cast<long double>(model_parameters.dt));
-    const DrawnRange range = drawn_range();
+    const DrawnRange range = drawn_range(series_shown);
     if (!log_y_axis) return ChartScale{0, span, 0, round_up_to_1_2_5(range.largest)};
     ChartScale scale{0, span, 0, 0};
     fit_decades(range, &scale.ymin, &scale.ymax);

@@ -17,7 +17,7 @@ void draw_frame(HDC dc, const ChartLayout& layout) {
 // Only a y range that crosses zero has a zero line. A range without a usable
 // scale converts no value, zero included, and gets none.
 void draw_zero_line(HDC dc, const ChartLayout& layout) {
-    if (log_y_axis) return;  // a logarithmic axis has no zero
+    if (layout.y_axis.log) return;  // a logarithmic axis has no zero
     if (!(static_cast<long double>(chart_scale.ymin) * chart_scale.ymax < 0)) return;
     const int y0 = to_logical_y(0);
     if (y0 == kNoCoordinate) return;
@@ -33,7 +33,7 @@ void draw_zero_line(HDC dc, const ChartLayout& layout) {
 // for every minor step.
 void draw_grid(HDC dc, const ChartLayout& layout) {
     draw_grid_columns(dc, layout);
-    if (log_y_axis) {
+    if (layout.y_axis.log) {
         draw_log_grid_rows(dc, layout);
         return;
     }

@@ -16,7 +16,7 @@ void draw_axis_labels(HDC dc, const ChartLayout& layout) {
     const int w = layout.width, h = layout.height;
     draw_bound(dc, 0, -layout.label_drop, chart_scale.xmin);
     draw_bound(dc, w, -layout.label_drop, chart_scale.xmax);
-    if (log_y_axis) {
+    if (layout.y_axis.log) {
         draw_log_labels(dc, layout);
     } else {
         draw_bound(dc, -layout.value_label, 0, chart_scale.ymin);

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "chart/chart.h"
+#include "chart/chart_overlays.h"
 #include "chart/chart_parts.h"
-#include "chart/compared_run.h"
 #include "chart/series_count.h"
 #include "chart/shown_series.h"
 #include "chart/text_buffer.h"
@@ -36,24 +36,21 @@ void draw_legend_row(HDC dc, const ChartLayout& layout, int y, int style, COLORR
 }
 
 // The row of each compared run, the previous one first.
-int compared_rows(const ComparedRun** runs) {
+int compared_rows(const ChartOverlays& overlays, const ComparedRun** runs) {
     int count = 0;
-    if (compared_run.table) runs[count++] = &compared_run;
-    for (int i = 0; i < std::clamp(kept_run_count, 0, kMostKeptRuns); ++i)
-        if (kept_runs[i].table) runs[count++] = &kept_runs[i];
+    if (overlays.compared_run.table) runs[count++] = &overlays.compared_run;
+    for (int i = 0; i < std::clamp(overlays.kept_run_count, 0, kMostKeptRuns); ++i)
+        if (overlays.kept_runs[i].table) runs[count++] = &overlays.kept_runs[i];
     return count;
 }
 
 }  // namespace
 
-// The legend's place in the last drawing, for legend_series_at.
-ChartLayout last_legend{};
-
-void draw_legend(HDC dc, const ChartLayout& layout) {
-    last_legend = layout;
+void draw_legend(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
     int y = layout.height - layout.line_height / 2;
     for (int s = 0; s < drawn_series_count(); ++s) {
-        draw_legend_row(dc, layout, y, PS_SOLID, series_styles[s].colour, series_styles[s].name, !series_shown[s]);
+        draw_legend_row(dc, layout, y, PS_SOLID, series_styles[s].colour, series_styles[s].name,
+                        !overlays.series_shown[s]);
         y -= layout.line_height;
     }
 }
@@ -62,9 +59,9 @@ void draw_legend(HDC dc, const ChartLayout& layout) {
 // of the sample lines to a tick past the longest name, short of the frame's
 // right edge, which stays drawn (a name reaching past it has its own white
 // cell, as on the linear chart).
-void draw_legend_backdrop(HDC dc, const ChartLayout& layout) {
+void draw_legend_backdrop(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
     const ComparedRun* runs[kMostKeptRuns + 1];
-    const int compared = compared_rows(runs);
+    const int compared = compared_rows(overlays, runs);
     const int rows = drawn_series_count() + compared;
     if (rows == 0) return;
     int longest = 0;
@@ -89,9 +86,9 @@ void draw_legend_backdrop(HDC dc, const ChartLayout& layout) {
 }
 
 // Below the series' rows, in black: the pen's style stands for every colour.
-void draw_compared_legend(HDC dc, const ChartLayout& layout) {
+void draw_compared_legend(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
     const ComparedRun* runs[kMostKeptRuns + 1];
-    const int count = compared_rows(runs);
+    const int count = compared_rows(overlays, runs);
     int y = layout.height - layout.line_height / 2 - drawn_series_count() * layout.line_height;
     for (int i = 0; i < count; ++i) {
         draw_legend_row(dc, layout, y, runs[i]->style, RGB(0, 0, 0),
@@ -100,13 +97,12 @@ void draw_compared_legend(HDC dc, const ChartLayout& layout) {
     }
 }
 
-int legend_row_count() {
+int legend_row_count(const ChartOverlays& overlays) {
     const ComparedRun* runs[kMostKeptRuns + 1];
-    return drawn_series_count() + compared_rows(runs);
+    return drawn_series_count() + compared_rows(overlays, runs);
 }
 
-int legend_series_at(int x, int y) {
-    const ChartLayout& layout = last_legend;
+int legend_series_at(const ChartLayout& layout, int x, int y) {
     if (layout.line_height <= 0 || x < layout.width - layout.legend_left || x > layout.width) return -1;
     // Row s's text starts at H - L/2 - s L and runs a line height down.
     const int from_top = layout.height - layout.line_height / 2 - y;

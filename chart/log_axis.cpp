@@ -8,8 +8,6 @@
 #include "chart/text_buffer.h"
 #include "model/parameters.h"
 
-bool log_y_axis = false;
-
 namespace {
 
 constexpr int kLargestExponent = 309;    // past DBL_MAX
@@ -84,8 +82,8 @@ int decade_y(int step, const DecadeRange& range, int height) {
 }
 
 void draw_log_grid_rows(HDC dc, const ChartLayout& layout) {
-    DecadeRange range;
-    if (!log_decades(chart_scale.ymin, chart_scale.ymax, &range)) return;
+    if (!layout.y_axis.has_decades) return;
+    const DecadeRange& range = layout.y_axis.decades;
     const int w = layout.width, h = layout.height, tick = layout.tick;
     for (int d = 0; d < range.count; ++d) {
         if (d > 0) {
@@ -95,7 +93,7 @@ void draw_log_grid_rows(HDC dc, const ChartLayout& layout) {
         }
         if (range.count > kMostTickedDecades) continue;
         for (int m = 2; m <= 9; ++m) {
-            const int y = to_logical_y(static_cast<double>(m * power_of_ten(range.lowest + d)));
+            const int y = to_logical_y(static_cast<double>(m * power_of_ten(range.lowest + d)), layout.y_axis);
             if (y == kNoCoordinate) continue;
             MoveToEx(dc, 0, y, nullptr);
             LineTo(dc, tick, y);
@@ -106,8 +104,8 @@ void draw_log_grid_rows(HDC dc, const ChartLayout& layout) {
 }
 
 void draw_log_labels(HDC dc, const ChartLayout& layout) {
-    DecadeRange range;
-    if (!log_decades(chart_scale.ymin, chart_scale.ymax, &range)) return;
+    if (!layout.y_axis.has_decades) return;
+    const DecadeRange& range = layout.y_axis.decades;
     const int every = (range.count + kMostLabels - 1) / kMostLabels;
     for (int d = 0; d <= range.count; d += every)
         draw_decade_label(dc, layout, decade_y(d, range, layout.height), range.lowest + d);

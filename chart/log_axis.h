@@ -6,15 +6,6 @@
 
 #include "chart/chart_parts.h"
 
-// Off at start: the chart is then the linear one, call for call.
-extern bool log_y_axis;
-
-// The decades 10^lowest .. 10^(lowest + count) the axis covers.
-struct DecadeRange {
-    int lowest;
-    int count;  // at least 1
-};
-
 // False when ymax is no positive finite number, so there is no axis to draw.
 bool log_decades(double ymin, double ymax, DecadeRange* range);
 
@@ -22,7 +13,7 @@ bool log_decades(double ymin, double ymax, DecadeRange* range);
 // the curves' values are: step * (H / count) + 0.5, truncated.
 int decade_y(int step, const DecadeRange& range, int height);
 
-// The grid's rows on a logarithmic axis: a full line at every inner decade,
+// The grid's rows on the layout's logarithmic axis: a full line at every inner decade,
 // ticks at both edges for 2 .. 9 times each decade while they stay apart.
 void draw_log_grid_rows(HDC dc, const ChartLayout& layout);
 // "1", "10", "100" ... left of the decades' lines, fewer when they crowd.

@@ -1,10 +1,8 @@
 #include "chart/observed_points.h"
 
-#include "chart/compared_run.h"
+#include "chart/chart_overlays.h"
 #include "chart/series_count.h"
 #include "chart/text_buffer.h"
-
-ObservedPoints observed_points;
 
 const char* const kObservedLegendTexts[kSeriesCount] = {"Observed S", "Observed E", "Observed I", "Observed R",
                                                        "Observed daily"};
@@ -30,8 +28,9 @@ double drawn_observation(double value, int series) {
 
 }  // namespace
 
-void draw_observed_legend(HDC dc, const ChartLayout& layout) {
-    const int rows_above = drawn_series_count() + (compared_run.table ? 1 : 0);
+void draw_observed_legend(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays) {
+    const ObservedPoints& observed_points = overlays.observed_points;
+    const int rows_above = drawn_series_count() + (overlays.compared_run.table ? 1 : 0);
     int y = layout.height - layout.line_height / 2 - rows_above * layout.line_height;
     const int middle = layout.width - (layout.legend_left + layout.legend_right) / 2;
     for (int s = 0; s < kSeriesCount; ++s) {
@@ -50,7 +49,7 @@ void draw_observed_legend(HDC dc, const ChartLayout& layout) {
 
 // Series by series, one pen each; a point is drawn only when it lies in the
 // frame, edges included, as a curve's ends must.
-void draw_observed_markers(HDC dc, const ChartLayout& layout) {
+void draw_observed_markers(HDC dc, const ChartLayout& layout, const ObservedPoints& observed_points) {
     if (!observed_points.days) return;
     for (int s = 0; s < kSeriesCount; ++s) {
         const double* values = observed_points.values[s];
@@ -59,7 +58,7 @@ void draw_observed_markers(HDC dc, const ChartLayout& layout) {
         HGDIOBJ old = SelectObject(dc, pen);
         for (int k = 0; k < observed_points.count; ++k) {
             const int x = to_logical_x(observed_points.days[k]);
-            const int y = to_logical_y(drawn_observation(values[k], s));
+            const int y = to_logical_y(drawn_observation(values[k], s), layout.y_axis);
             if (inside(x, layout.width) && inside(y, layout.height)) draw_cross(dc, x, y);
         }
         SelectObject(dc, old);

@@ -15,10 +15,6 @@ struct ObservedPoints {
     const double* values[kSeriesCount] = {};
 };
 
-// Set by the window while observed data are shown; drawn on screen, on
-// paper and in pictures alike.
-extern ObservedPoints observed_points;
-
 // The legend rows' texts, at most 18 characters.
 extern const char* const kObservedLegendTexts[kSeriesCount];
 
@@ -26,5 +22,5 @@ extern const char* const kObservedLegendTexts[kSeriesCount];
 constexpr int kMarkerArm = 12;
 
 // Rows below the series' rows and the compared run's.
-void draw_observed_legend(HDC dc, const ChartLayout& layout);
-void draw_observed_markers(HDC dc, const ChartLayout& layout);
+void draw_observed_legend(HDC dc, const ChartLayout& layout, const ChartOverlays& overlays);
+void draw_observed_markers(HDC dc, const ChartLayout& layout, const ObservedPoints& points);

@@ -4,8 +4,6 @@
 
 #include "chart/chart.h"
 
-ShadedPeriods shaded_periods;
-
 namespace {
 
 // A day's logical x held to the frame; false when the day is no coordinate.
@@ -18,7 +16,7 @@ bool frame_x(double day, int width, int* x) {
 
 }  // namespace
 
-void draw_shading(HDC dc, const ChartLayout& layout) {
+void draw_shading(HDC dc, const ChartLayout& layout, const ShadedPeriods& shaded_periods) {
     if (!shaded_periods.shown || shaded_periods.count == 0) return;
     HBRUSH brush = CreateSolidBrush(kShadeColour);
     const double dt = shaded_periods.dt;

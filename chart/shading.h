@@ -14,10 +14,8 @@ struct ShadedPeriods {
     double dt = 0;
 };
 
-extern ShadedPeriods shaded_periods;
-
 // Light enough for the curves to read over it, and a pale grey in black
 // and white.
 constexpr COLORREF kShadeColour = RGB(255, 232, 196);
 
-void draw_shading(HDC dc, const ChartLayout& layout);
+void draw_shading(HDC dc, const ChartLayout& layout, const ShadedPeriods& shaded);

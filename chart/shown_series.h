@@ -5,13 +5,11 @@
 #pragma once
 
 #include "chart/chart.h"
+#include "chart/chart_parts.h"
 
-// All on at start.
-extern bool series_shown[kSeriesCount];
+bool every_series_shown(const bool shown[kSeriesCount]);
 
-bool every_series_shown();
-void show_every_series();
-
-// The series whose legend row holds a logical point of the last drawn
-// chart, or -1: the row's sample line and name, a line height high.
-int legend_series_at(int x, int y);
+// The series whose legend row holds a logical point of a chart drawn with
+// the layout (chart_layout_for_area's for the area it fills), or -1: the
+// row's sample line and name, a line height high.
+int legend_series_at(const ChartLayout& layout, int x, int y);

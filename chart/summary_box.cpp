@@ -4,12 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "chart/compared_run.h"
+#include "chart/chart_overlays.h"
 #include "chart/series_count.h"
-#include "chart/shown_series.h"
 #include "chart/text_buffer.h"
-
-SummaryBox summary_box;
 
 namespace {
 
@@ -48,9 +45,9 @@ void append_figure(char* text, int size, const char* format, double value) {
 
 }  // namespace
 
-int summary_line_count() { return kRowCount + (summary_box.has_previous ? 1 : 0); }
+int summary_line_count(const SummaryBox& summary_box) { return kRowCount + (summary_box.has_previous ? 1 : 0); }
 
-void summary_line(int index, char* text, int size) {
+void summary_line(const SummaryBox& summary_box, int index, char* text, int size) {
     if (summary_box.has_previous) {
         if (index == 0) {
             std::snprintf(text, static_cast<std::size_t>(size), "%-15s %9s %9s", "", "this run", "previous");
@@ -68,7 +65,8 @@ void summary_line(int index, char* text, int size) {
 namespace {
 
 // How many points of a run's shown series fall in the box.
-long long hidden_points(const RECT& box, const ResultTable& table, int rows, double dt) {
+long long hidden_points(const RECT& box, const ResultTable& table, int rows, double dt,
+                        const bool series_shown[kSeriesCount], const ValueAxis& axis) {
     long long count = 0;
     const int series = drawn_series_count();
     for (int row = 0; row < rows; ++row) {
@@ -76,7 +74,7 @@ long long hidden_points(const RECT& box, const ResultTable& table, int rows, dou
         if (x < box.left || x > box.right) continue;
         for (int s = 0; s < series; ++s) {
             if (!series_shown[s]) continue;
-            const int y = to_logical_y(drawn_value(table, row, s));
+            const int y = to_logical_y(drawn_value(table, row, s), axis);
             count += y <= box.top && y >= box.bottom;
         }
     }
@@ -84,17 +82,19 @@ long long hidden_points(const RECT& box, const ResultTable& table, int rows, dou
 }
 
 // The current run's points in the box, and the previous run's.
-long long hidden_points(const RECT& box) {
-    long long count = hidden_points(box, result_table, drawn_row_count(), model_parameters.dt);
-    if (compared_run.table)
-        count += hidden_points(box, *compared_run.table, std::clamp(compared_run.step_count, 0, kResultRows),
-                               compared_run.dt);
+long long hidden_points(const RECT& box, const ChartOverlays& overlays, const ValueAxis& axis) {
+    long long count =
+        hidden_points(box, result_table, drawn_row_count(), model_parameters.dt, overlays.series_shown, axis);
+    const ComparedRun& previous = overlays.compared_run;
+    if (previous.table)
+        count += hidden_points(box, *previous.table, std::clamp(previous.step_count, 0, kResultRows), previous.dt,
+                               overlays.series_shown, axis);
     return count;
 }
 
 // Below the legend, where the runs have mostly ended, unless curves pass
 // there and the frame's upper left corner hides fewer of their points.
-RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height) {
+RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height, const ChartOverlays& overlays) {
     const int line = layout.line_height, margin = layout.label_drop;
     // The legend's last text starts at this y and runs a line height down.
     const int below_legend = layout.height - line / 2 - legend_rows * line;
@@ -103,10 +103,10 @@ RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height
         {margin, layout.height - margin, margin + width, layout.height - margin - height},
     };
     RECT best = places[0];
-    long long fewest = hidden_points(best);
+    long long fewest = hidden_points(best, overlays, layout.y_axis);
     for (const RECT& place : places) {
         if (fewest == 0) break;
-        const long long hidden = hidden_points(place);
+        const long long hidden = hidden_points(place, overlays, layout.y_axis);
         if (hidden < fewest) {
             fewest = hidden;
             best = place;
@@ -117,12 +117,13 @@ RECT place_box(const ChartLayout& layout, int legend_rows, int width, int height
 
 }  // namespace
 
-void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows) {
-    const int lines = summary_line_count();
+void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows, const ChartOverlays& overlays) {
+    const SummaryBox& summary_box = overlays.summary_box;
+    const int lines = summary_line_count(summary_box);
     const int columns = summary_box.has_previous ? 36 : 26;
     const int line = layout.line_height;
     const RECT box = place_box(layout, legend_rows, columns * layout.char_width + 2 * kPadding,
-                               lines * line + 2 * kPadding);
+                               lines * line + 2 * kPadding, overlays);
     const int left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     MoveToEx(dc, left, top, nullptr);
@@ -132,7 +133,7 @@ void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows) {
     LineTo(dc, left, top);
     for (int i = 0; i < lines; ++i) {
         TextBuffer text;
-        summary_line(i, text.text, kTextBufferSize);
+        summary_line(summary_box, i, text.text, kTextBufferSize);
         text.length = static_cast<int>(std::strlen(text.text));
         draw_text(dc, left + kPadding, top - kPadding - i * line, text);
     }

@@ -17,13 +17,11 @@ struct SummaryBox {
     double previous_dt = 0;
 };
 
-extern SummaryBox summary_box;
-
 // The box's text lines, as the chart draws them.
-int summary_line_count();
-void summary_line(int index, char* text, int size);
+int summary_line_count(const SummaryBox& box);
+void summary_line(const SummaryBox& box, int index, char* text, int size);
 
 // Below the legend's last row (`legend_rows` of them), right-aligned in the
 // frame, or in the frame's upper left corner when that hides fewer points
-// of the current and the previous run.
-void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows);
+// of the current and the previous run's shown series.
+void draw_summary_box(HDC dc, const ChartLayout& layout, int legend_rows, const ChartOverlays& overlays);

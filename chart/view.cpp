@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "chart/chart.h"
+#include "chart/chart_overlays.h"
 #include "chart/coordinates.h"
 #include "chart/text_buffer.h"
 #include "model/parameters.h"
@@ -39,9 +40,13 @@ void draw_title_page(HDC dc) {
 }
 
 void render_view(HDC dc, int left, int top, int right, int bottom) {
+    render_view(dc, left, top, right, bottom, ChartOverlays{});
+}
+
+void render_view(HDC dc, int left, int top, int right, int bottom, const ChartOverlays& overlays) {
     if (model_parameters.mode < 0) {
         draw_title_page(dc);
     } else {
-        draw_chart(dc, left, top, right, bottom);
+        draw_chart(dc, left, top, right, bottom, overlays);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "chart/chart.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "settings/scenario_file.h"
@@ -83,8 +84,9 @@ bool fit_settings_of(const FitOptions& options, const Settings& start, std::vect
 int fit_command(const std::vector<std::string>& arguments) {
     FitOptions options;
     std::string error;
+    bool series[kSeriesCount] = {true, true, true, true, true};  // the scenario's, written back with the fit
     if (!read_fit_options(arguments, &options, &error) ||
-        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error) ||
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, nullptr, series) ||
         !apply_named_settings(named_settings(options.values), &error))
         return report_failure(error);
     ObservedData observed;
@@ -97,7 +99,7 @@ int fit_command(const std::vector<std::string>& arguments) {
     if (!options.output.empty()) {
         std::vector<std::string> storage;
         if (!apply_named_settings(fitted_setting_texts(result, &storage), &error) ||
-            !write_scenario_file(options.output, options.scheme, &error, options.observed))
+            !write_scenario_file(options.output, options.scheme, &error, options.observed, series))
             return report_failure(error);
     }
     const std::string csv = fit_csv(result);

@@ -5,5 +5,5 @@
 #include "cli/cli_options.h"
 
 // After the run: --fit sets the axis ranges as View / Fit to run does (as if
-// typed into Scale), and --log turns on the logarithmic y axis.
+// typed into Scale) for the series shown and the axis --log asks for.
 void apply_picture_view(const RunOptions& options);

@@ -2,15 +2,13 @@
 // dialogs: the run's text, and the chart as a picture. Every output is made
 // complete first and appears only when all of them were made: a failure
 // leaves no file and nothing on standard output.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/observed_points.h"
-#include "chart/shading.h"
-#include "chart/shown_series.h"
-#include "chart/summary_box.h"
+#include "chart/chart_request.h"
 #include "chart/view.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
@@ -48,15 +46,19 @@ bool write_run_text(std::FILE* file, void* context) {
     return write_run(output.scheme, file, output.text);
 }
 
-void paint_view(HDC dc, int width, int height, void*) { render_view(dc, 0, 0, width, height); }
+void paint_view(HDC dc, int width, int height, void* overlays) {
+    render_view(dc, 0, 0, width, height, *static_cast<const ChartOverlays*>(overlays));
+}
 
 // The observed data on the chart, as the window shows them.
-void show_observed(const ObservedData& data) {
-    if (data.days.empty()) return;
-    observed_points.days = data.days.data();
-    observed_points.count = static_cast<int>(data.days.size());
+ObservedPoints observed_points_of(const ObservedData& data) {
+    ObservedPoints points;
+    if (data.days.empty()) return points;
+    points.days = data.days.data();
+    points.count = static_cast<int>(data.days.size());
     for (int s = 0; s < kObservedSeriesCount; ++s)
-        if (data.series[s].present) observed_points.values[s] = data.series[s].values.data();
+        if (data.series[s].present) points.values[s] = data.series[s].values.data();
+    return points;
 }
 
 bool make_text(const RunOptions& options, PendingOutputs* outputs, std::string* error) {
@@ -78,25 +80,32 @@ bool make_text(const RunOptions& options, PendingOutputs* outputs, std::string* 
     return false;
 }
 
-// What the picture shows beyond the chart: the summary box and the shaded
-// intervention periods, of the run just made.
-void set_picture_extras(const RunOptions& options, std::vector<OnPeriod>* periods) {
-    if (!options.summary && !options.shade) return;
-    const RunSummary summary = summarize_run(model_parameters, options.scheme, periods);
-    if (options.summary) {
-        summary_box.shown = true;
-        summary_box.current = summary;
-        summary_box.current_dt = model_parameters.dt;
-    }
-    if (options.shade) shaded_periods = {true, periods->data(), static_cast<int>(periods->size()), model_parameters.dt};
+// What the picture shows beyond the run: the View menu's choices the
+// options make, the summary and the intervention periods of the run just
+// made, and the observed data.
+ChartRequest picture_request(const RunOptions& options, const ObservedData& observed, std::vector<OnPeriod>* periods) {
+    ChartRequest request;
+    request.view.log_y_axis = options.log;
+    request.view.run_summary = options.summary;
+    request.view.shade_periods = options.shade;
+    std::copy(options.series, options.series + kSeriesCount, request.view.series_shown);
+    request.view.show_observed = true;
+    if (options.summary || options.shade)
+        request.current_summary = summarize_run(model_parameters, options.scheme, periods);
+    request.current_dt = model_parameters.dt;
+    request.current_periods = periods->data();
+    request.current_period_count = static_cast<int>(periods->size());
+    request.observed = observed_points_of(observed);
+    return request;
 }
 
-bool make_picture(const RunOptions& options, PendingOutputs* outputs, std::string* error) {
+bool make_picture(const RunOptions& options, const ObservedData& observed, PendingOutputs* outputs,
+                  std::string* error) {
     init_series_colours();
     std::vector<OnPeriod> periods;
-    set_picture_extras(options, &periods);
+    ChartOverlays overlays = chart_overlays(picture_request(options, observed, &periods));
     std::string png, reason;
-    if (paint_png(options.width, options.height, paint_view, nullptr, &png, &reason) &&
+    if (paint_png(options.width, options.height, paint_view, &overlays, &png, &reason) &&
         (outputs->picture = output_begin(options.png, &reason)) != nullptr &&
         std::fwrite(png.data(), 1, png.size(), output_stream(outputs->picture)) == png.size())
         return true;
@@ -117,26 +126,25 @@ bool show_standard(std::FILE* text) {
 int run_command(const std::vector<std::string>& arguments) {
     RunOptions options;
     std::string error, named_observed;
+    // A scenario's series count unless --series names them.
     if (!read_run_options(arguments, &options, &error) ||
-        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, &named_observed, series_shown))
+        !apply_scenario_option(options.scenario, options.scheme_given, &options.scheme, &error, &named_observed,
+                               options.series_given ? nullptr : options.series))
         return report_failure(error);
     if (!apply_named_settings(named_settings(options.values), &error)) return report_failure(error);
-    if (options.series_given) std::copy(options.series, options.series + kSeriesCount, series_shown);
     if (!options.observed.empty() && options.png.empty())
         return report_failure("--observed draws on the chart of --png FILE, which is missing");
     if (options.observed.empty()) options.observed = named_observed;
     ObservedData observed;
-    if (!options.png.empty() && !options.observed.empty()) {
-        if (!read_observed_file(options.observed, &observed, &error)) return report_failure(error);
-        show_observed(observed);
-    }
+    if (!options.png.empty() && !options.observed.empty() && !read_observed_file(options.observed, &observed, &error))
+        return report_failure(error);
 
     model_parameters.mode = options.scheme;
     PendingOutputs outputs;
     if (!make_text(options, &outputs, &error)) return report_failure(error);
     const int non_finite = first_non_finite_row(model_parameters, result_table);
     apply_picture_view(options);
-    if (!options.png.empty() && !make_picture(options, &outputs, &error)) return report_failure(error);
+    if (!options.png.empty() && !make_picture(options, observed, &outputs, &error)) return report_failure(error);
     if (outputs.text != nullptr && !commit_output(&outputs.text, options.output, &error)) return report_failure(error);
     if (outputs.picture != nullptr && !commit_output(&outputs.picture, options.png, &error)) return report_failure(error);
     if (outputs.standard != nullptr && !show_standard(outputs.standard))

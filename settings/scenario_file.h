@@ -29,7 +29,8 @@ std::string scenario_text(InterventionMode scheme, const std::string& observed =
 // settings it was saved from, whatever the settings before. All or nothing: on a malformed line, an unknown
 // name or a value the dialogs refuse nothing changes and *error says which
 // line and what is wrong. *scheme is set only when the text names one;
-// *observed, when given, to the `observed` file it names, else emptied. A
+// *observed, when given, to the `observed` file it names, else emptied;
+// series[], when given, to the series it shows, if it names them. A
 // scenario that sets tmax but neither xmin nor xmax also sets x to 0 .. T_max.
 // *series (five flags), when given, is set only when the text names a set.
 bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::string* error,

@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "chart/chart.h"
-#include "chart/compared_run.h"
-#include "chart/shading.h"
-#include "chart/summary_box.h"
+#include "chart/chart_overlays.h"
 #include "model/run.h"
 #include "model/run_summary.h"
 #include "platform/qt/qt_dc.h"
@@ -55,32 +53,27 @@ void prepare_runs() {
     chart_scale = {0, kMaxSteps * model_parameters.dt, 0, 100000};
 }
 
-void everything_off() {
-    summary_box = {};
-    shaded_periods = {};
-    compared_run = {};
-    for (ComparedRun& run : kept_runs) run = {};
-    kept_run_count = 0;
-}
-
-void everything_on() {
-    summary_box = {true, summarize_run(model_parameters, Intermittent, &periods), model_parameters.dt, true, {}, 0.25};
-    summary_box.previous = summary_box.current;
-    shaded_periods = {true, periods.data(), static_cast<int>(periods.size()), model_parameters.dt};
-    compared_run = {other_runs[0].get(), kMaxSteps, 0.25, "Prev: R_0 2.00", PS_DOT};
+ChartOverlays everything_on() {
+    ChartOverlays overlays;
+    SummaryBox& summary = overlays.summary_box;
+    summary = {true, summarize_run(model_parameters, Intermittent, &periods), model_parameters.dt, true, {}, 0.25};
+    summary.previous = summary.current;
+    overlays.shaded_periods = {true, periods.data(), static_cast<int>(periods.size()), model_parameters.dt};
+    overlays.compared_run = {other_runs[0].get(), kMaxSteps, 0.25, "Prev: R_0 2.00", PS_DOT};
     const char* labels[] = {"Kept: R_0 2.20", "Kept: R_0 2.80", "Kept: R_0 3.00", "Kept: R_0 3.20"};
     for (int i = 0; i < kMostKeptRuns; ++i)
-        kept_runs[i] = {other_runs[i + 1].get(), kMaxSteps, 0.25, labels[i], kKeptRunStyles[i]};
-    kept_run_count = kMostKeptRuns;
+        overlays.kept_runs[i] = {other_runs[i + 1].get(), kMaxSteps, 0.25, labels[i], kKeptRunStyles[i]};
+    overlays.kept_run_count = kMostKeptRuns;
+    return overlays;
 }
 
-void repaint(benchmark::State& state) {
+void repaint(benchmark::State& state, const ChartOverlays& overlays) {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
         HDC dc = qt_dc_create(&painter);
-        draw_chart(dc, 0, 0, kWidth, kHeight);
+        draw_chart(dc, 0, 0, kWidth, kHeight, overlays);
         qt_dc_destroy(dc);
         painter.end();
         benchmark::DoNotOptimize(image.constBits());
@@ -89,15 +82,12 @@ void repaint(benchmark::State& state) {
 
 void BM_RepaintEverythingOff(benchmark::State& state) {
     prepare_runs();
-    everything_off();
-    repaint(state);
+    repaint(state, ChartOverlays{});
 }
 
 void BM_RepaintSummaryShadingCompareFourKept(benchmark::State& state) {
     prepare_runs();
-    everything_on();
-    repaint(state);
-    everything_off();
+    repaint(state, everything_on());
 }
 
 BENCHMARK(BM_RepaintEverythingOff)->Unit(benchmark::kMillisecond);

@@ -19,11 +19,9 @@
 
 #include "app/observed_commands.h"
 #include "app/print.h"
-#include "chart/observed_points.h"
 #include "app/run_history.h"
 #include "app/startup.h"
 #include "app/view_options.h"
-#include "chart/compared_run.h"
 #include "model/parameters.h"
 #include "platform/qt/qt_app.h"
 #include "platform/qt/qt_message.h"
@@ -103,8 +101,6 @@ void reset_program_state() {
     forget_runs();
     reset_view_options();
     window_observed = {};
-    observed_points = {};
-    compared_run = {};
     model_parameters = kDefaultParameters;
     chart_scale = kDefaultChartScale;
     qt_clear_messages();

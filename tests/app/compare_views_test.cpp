@@ -18,12 +18,12 @@
 #include "app/readout.h"
 #include "app/run_history.h"
 #include "app/kept_chart.h"
-#include "chart/compared_run.h"
-#include "chart/shown_series.h"
-#include "platform/qt/qt_window_record.h"
-#include "chart/shading.h"
-#include "chart/summary_box.h"
+#include "app/view_options.h"
+#include "app/window_chart.h"
+#include "chart/view.h"
 #include "model/run.h"
+#include "platform/gdi/recording_dc.h"
+#include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
 
 namespace {
@@ -65,6 +65,11 @@ TEST(ComparisonLabel, NamesTheSchemeOrTheFirstSettingThatDiffers) {
     }
 }
 
+// The series the window shows, S to B.
+std::vector<bool> series_on() {
+    return std::vector<bool>(std::begin(view_options.series_shown), std::end(view_options.series_shown));
+}
+
 class CompareViewsTest : public MainWindowFixture {
 protected:
     void command(unsigned id) {
@@ -80,20 +85,20 @@ TEST_F(CompareViewsTest, ARerunOfTheSameRunKeepsThePreviousOne) {
     const double first_i = result_table.rows[200][2];
     model_parameters.r0 = 3;
     command(IDM_CALCULATE);
-    ASSERT_EQ(compared_run.table, &previous_table);
-    EXPECT_STREQ(compared_run.label, "Prev: R_0 2.50");
+    ASSERT_EQ(window_chart_overlays().compared_run.table, &previous_table);
+    EXPECT_STREQ(window_chart_overlays().compared_run.label, "Prev: R_0 2.50");
     // A dialog cancelled, Calculate again: the same run, the same previous one.
     for (unsigned id : {IDM_MAIN_PARAMETERS, IDM_CALCULATE, IDM_MAIN_PARAMETERS}) {
         command(id);
         EXPECT_EQ(previous_table.rows[200][2], first_i) << id;
         EXPECT_EQ(previous_run.settings.r0, 2.5) << id;
-        EXPECT_STREQ(compared_run.label, "Prev: R_0 2.50") << id;
+        EXPECT_STREQ(window_chart_overlays().compared_run.label, "Prev: R_0 2.50") << id;
     }
     // A cancelled dialog of another scheme is a new run.
     command(IDM_INTERMITTENT);
     EXPECT_EQ(previous_run.settings.r0, 3);
     EXPECT_EQ(previous_run.settings.mode, NoIntervention);
-    EXPECT_STREQ(compared_run.label, "Prev: no interv.");
+    EXPECT_STREQ(window_chart_overlays().compared_run.label, "Prev: no interv.");
 }
 
 TEST_F(CompareViewsTest, ReadoutShowsThePreviousValuesBesideTheCurrentOnes) {
@@ -114,51 +119,53 @@ TEST_F(CompareViewsTest, ReadoutShowsThePreviousValuesBesideTheCurrentOnes) {
 
 TEST_F(CompareViewsTest, KeptRunsSurviveACancelAndGoWithClear) {
     command(IDM_KEEP_RUN);  // before the first run: nothing to keep
-    EXPECT_EQ(kept_run_count, 0);
+    EXPECT_EQ(window_chart_overlays().kept_run_count, 0);
     command(IDM_CALCULATE);
     command(IDM_KEEP_RUN);
     command(IDM_KEEP_RUN);  // the same run once only
-    EXPECT_EQ(kept_run_count, 1);
+    EXPECT_EQ(window_chart_overlays().kept_run_count, 1);
     command(IDM_MAIN_PARAMETERS);  // cancelled
-    EXPECT_EQ(kept_run_count, 1);
-    EXPECT_STREQ(kept_runs[0].label, "Kept run");
+    EXPECT_EQ(window_chart_overlays().kept_run_count, 1);
+    EXPECT_STREQ(window_chart_overlays().kept_runs[0].label, "Kept run");
     for (double r0 : {1.5, 2.0, 3.0, 3.5}) {
         model_parameters.r0 = r0;
         command(IDM_CALCULATE);
         command(IDM_KEEP_RUN);
     }
-    ASSERT_EQ(kept_run_count, kMostKeptRuns);  // the oldest went
+    ASSERT_EQ(window_chart_overlays().kept_run_count, kMostKeptRuns);  // the oldest went
     const int styles[] = {PS_DOT, PS_DASH, PS_DASHDOT, PS_DASHDOTDOT};
     const char* labels[] = {"Kept: R_0 1.50", "Kept: R_0 2.00", "Kept: R_0 3.00", "Kept run"};
     for (int i = 0; i < kMostKeptRuns; ++i) {
-        EXPECT_EQ(kept_runs[i].style, styles[i]);
-        EXPECT_STREQ(kept_runs[i].label, labels[i]);
+        EXPECT_EQ(window_chart_overlays().kept_runs[i].style, styles[i]);
+        EXPECT_STREQ(window_chart_overlays().kept_runs[i].label, labels[i]);
     }
     command(IDM_CLEAR_KEPT_RUNS);
-    EXPECT_EQ(kept_run_count, 0);
+    EXPECT_EQ(window_chart_overlays().kept_run_count, 0);
 }
 
 TEST_F(CompareViewsTest, SummaryAndShadingShowTheCurrentRun) {
     command(IDM_RUN_SUMMARY);
     command(IDM_SHADE_PERIODS);
     command(IDM_ONE_TIME);
-    ASSERT_TRUE(summary_box.shown);
-    ASSERT_TRUE(shaded_periods.shown);
+    ChartOverlays chart = window_chart_overlays();
+    ASSERT_TRUE(chart.summary_box.shown);
+    ASSERT_TRUE(chart.shaded_periods.shown);
     std::vector<OnPeriod> periods;
     const RunSummary expected = summarize_run(model_parameters, OneTime, &periods);
-    EXPECT_EQ(summary_box.current.peak_I, expected.peak_I);
-    EXPECT_EQ(summary_box.current.reduced_steps, 240);
-    EXPECT_FALSE(summary_box.has_previous);
-    ASSERT_EQ(shaded_periods.count, 1);
-    EXPECT_EQ(shaded_periods.periods[0].first_step, 40);
-    EXPECT_EQ(shaded_periods.periods[0].last_step, 279);
+    EXPECT_EQ(chart.summary_box.current.peak_I, expected.peak_I);
+    EXPECT_EQ(chart.summary_box.current.reduced_steps, 240);
+    EXPECT_FALSE(chart.summary_box.has_previous);
+    ASSERT_EQ(chart.shaded_periods.count, 1);
+    EXPECT_EQ(chart.shaded_periods.periods[0].first_step, 40);
+    EXPECT_EQ(chart.shaded_periods.periods[0].last_step, 279);
     EXPECT_EQ(readout_lines(100).back(), "Reduction              on");
     EXPECT_EQ(readout_lines(300).back(), "Reduction             off");
     command(IDM_COMPARE);
     command(IDM_CALCULATE);
-    EXPECT_TRUE(summary_box.has_previous);
-    EXPECT_EQ(summary_box.previous.reduced_steps, 240);
-    EXPECT_EQ(summary_box.current.reduced_steps, 0);
+    chart = window_chart_overlays();
+    EXPECT_TRUE(chart.summary_box.has_previous);
+    EXPECT_EQ(chart.summary_box.previous.reduced_steps, 240);
+    EXPECT_EQ(chart.summary_box.current.reduced_steps, 0);
 }
 
 // A click on a series' legend row hides it and a second click shows it;
@@ -177,14 +184,69 @@ TEST_F(CompareViewsTest, AClickOnALegendRowTogglesItsSeries) {
     };
     const int exposed_row = 1000 - 47 / 2 - 47 - 20;  // the second row's text, the chart font 40 high
     click(1700, exposed_row);
-    EXPECT_EQ(std::vector<bool>(std::begin(series_shown), std::end(series_shown)),
-              (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(series_on(), (std::vector<bool>{true, false, true, true, true}));
     EXPECT_EQ(readout_lines(100).size(), 5u) << "E is not read out";
     click(1700, exposed_row);
-    EXPECT_TRUE(series_shown[1]);
+    EXPECT_TRUE(view_options.series_shown[1]);
     click(1000, 500);  // the plot, not the legend
     click(1700, 400);  // below the legend
-    EXPECT_EQ(std::vector<bool>(std::begin(series_shown), std::end(series_shown)), std::vector<bool>(5, true));
+    EXPECT_EQ(series_on(), std::vector<bool>(5, true));
+}
+
+// Prints the view through the print dialog into a PDF file.
+void print_to_pdf(HWND window, const QString& pdf) {
+    ModalCloser closer([&](QWidget* modal, int) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog) return close_modal(modal);
+        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
+        dialog->accept();
+    });
+    print_view(window);
+}
+
+// A chart drawn elsewhere in between, at another size or on another device,
+// leaves the window's legend rows where the window shows them: a click on
+// each row toggles that row's series. The small picture's font comes out
+// far taller than the window's, so its rows are spaced otherwise.
+TEST_F(CompareViewsTest, AChartDrawnElsewhereMovesNoRowAClickHits) {
+    QTemporaryDir folder;
+    command(IDM_CALCULATE);
+    qt_window_record(window)->client->repaint();
+    RECT frame;
+    ASSERT_TRUE(kept_chart_frame(&frame));
+    const auto click = [&](int x, int y) {
+        const int px = frame.left + x * (frame.right - frame.left) / 2000;
+        const int py = frame.bottom - y * (frame.bottom - frame.top) / 1000;
+        main_window_proc(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKEWPARAM(px, py));
+        process_events(30);
+    };
+    const struct {
+        const char* name;
+        void (*draw)(HWND window, const QString& folder);
+    } elsewhere[] = {
+        {"a small picture",
+         [](HWND, const QString&) {
+             HDC dc = recording_dc_create(320, 240, 96);
+             recording_dc_set_font_pixel_height(dc, 30);
+             render_view(dc, 0, 0, 320, 240);
+             DeleteDC(dc);
+         }},
+        {"a printed page", [](HWND window, const QString& folder) { print_to_pdf(window, folder + "/page.pdf"); }},
+    };
+    constexpr int kLine = 47;  // the window's line height, the chart font 40 high
+    for (const auto& other : elsewhere) {
+        SCOPED_TRACE(other.name);
+        for (int s = 0; s < kSeriesCount; ++s) {
+            other.draw(window, folder.path());
+            const int middle = 1000 - kLine / 2 - s * kLine - kLine / 2;
+            click(1700, middle);
+            std::vector<bool> expected(kSeriesCount, true);
+            expected[s] = false;
+            EXPECT_EQ(series_on(), expected) << "row " << s;
+            click(1700, middle);
+            EXPECT_EQ(series_on(), std::vector<bool>(kSeriesCount, true)) << "row " << s;
+        }
+    }
 }
 
 bool reddish(QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 160 && qBlue(pixel) < 160; }

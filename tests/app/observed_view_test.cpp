@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "app/observed_commands.h"
 #include "app/observed_readout.h"
-#include "chart/observed_points.h"
+#include "app/window_chart.h"
 #include "model/run.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
@@ -55,10 +55,11 @@ TEST_F(ObservedViewTest, OpeningShowsTheDataAndAFaultyFileChangesNothing) {
     EXPECT_TRUE(item(IDM_SHOW_OBSERVED)->isEnabled());
     EXPECT_TRUE(item(IDM_FIT_OBSERVED)->isEnabled());
     EXPECT_TRUE(item(IDM_SHOW_OBSERVED)->isChecked());
-    EXPECT_EQ(observed_points.count, 2);
-    EXPECT_NE(observed_points.values[kObservedDaily], nullptr);
-    EXPECT_NE(observed_points.values[2], nullptr);
-    EXPECT_EQ(observed_points.values[0], nullptr);
+    const ObservedPoints shown = window_chart_overlays().observed_points;
+    EXPECT_EQ(shown.count, 2);
+    EXPECT_NE(shown.values[kObservedDaily], nullptr);
+    EXPECT_NE(shown.values[2], nullptr);
+    EXPECT_EQ(shown.values[0], nullptr);
 
     const std::vector<ModalSeen> seen = open("bad.csv");
     ASSERT_EQ(seen.size(), 2u);
@@ -69,7 +70,7 @@ TEST_F(ObservedViewTest, OpeningShowsTheDataAndAFaultyFileChangesNothing) {
 
     main_window_proc(window, WM_COMMAND, IDM_SHOW_OBSERVED, 0);
     EXPECT_FALSE(item(IDM_SHOW_OBSERVED)->isChecked());
-    EXPECT_EQ(observed_points.days, nullptr);
+    EXPECT_EQ(window_chart_overlays().observed_points.days, nullptr);
 }
 
 TEST_F(ObservedViewTest, FitAppliesTheValuesRunsAndReports) {
@@ -110,17 +111,16 @@ TEST(ObservedReadout, ShowsTheObservationsOfTheNearestStep) {
     const double days[] = {0, 2, 2.1};
     const double daily[] = {1, 12.5, NAN};
     const double recovered[] = {NAN, 3, 7};
-    observed_points = {days, 3, {nullptr, nullptr, nullptr, recovered, daily}};
-    const std::vector<ObservedReadoutLine> at_two = observed_readout_lines(8, 0.25);
+    const ObservedPoints points = {days, 3, {nullptr, nullptr, nullptr, recovered, daily}};
+    const std::vector<ObservedReadoutLine> at_two = observed_readout_lines(8, 0.25, points);
     ASSERT_EQ(at_two.size(), 3u);  // day 2: R and daily; day 2.1, nearest to step 8 too: R
     EXPECT_EQ(at_two[0].text, "Observed R           3.00");
     EXPECT_EQ(at_two[0].series, 3);
     EXPECT_EQ(at_two[1].text, "Obs. daily          12.50");
     EXPECT_EQ(at_two[1].series, 4);
     EXPECT_EQ(at_two[2].text, "Observed R           7.00");
-    EXPECT_TRUE(observed_readout_lines(9, 0.25).empty());
-    observed_points = {};
-    EXPECT_TRUE(observed_readout_lines(8, 0.25).empty());
+    EXPECT_TRUE(observed_readout_lines(9, 0.25, points).empty());
+    EXPECT_TRUE(observed_readout_lines(8, 0.25, ObservedPoints{}).empty());
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "dialogs/sliders_dialog.h"
 #include "settings/settings_by_name.h"
 #include "app/run_history.h"
+#include "app/window_chart.h"
 #include "model/run.h"
 #include "platform/gdi/recording_dc.h"
 #include "platform/qt/qt_dc.h"
@@ -173,7 +174,7 @@ std::vector<std::vector<double>> rows_of(const std::string& csv) {
 
 std::vector<std::string> recorded_view(int width, int height) {
     HDC dc = recording_dc_create(width, height, 96);
-    render_window_view(dc, 0, 0, width, height);
+    render_window_view(dc, 0, 0, width, height, window_chart_overlays());
     std::vector<std::string> calls = recording_of(dc)->calls.lines();
     DeleteDC(dc);
     return calls;
@@ -288,7 +289,7 @@ TEST_F(ParameterPlotTest, PngOfTheSweepIsTheWindowsPicture) {
         window_picture.fill(Qt::white);
         QPainter painter(&window_picture);
         HDC dc = qt_dc_create(&painter);
-        render_window_view(dc, 0, 0, 1000, 700);
+        render_window_view(dc, 0, 0, 1000, 700, window_chart_overlays());
         qt_dc_destroy(dc);
         painter.end();
         const QImage png(QString::fromStdString(dir() + "/plot.png"));

@@ -23,7 +23,7 @@
 #include "app/print.h"
 #include "app/readout.h"
 #include "app/run_history.h"
-#include "chart/compared_run.h"
+#include "app/window_chart.h"
 #include "model/run.h"
 #include "platform/qt/qt_window_record.h"
 #include "tests/app/app_test_support.h"
@@ -130,19 +130,19 @@ TEST_F(RunViewsTest, UnwritableFileGivesAMessageNamingItAndLeavesNoFile) {
 TEST_F(RunViewsTest, PreviousRunIsTheLastCompletedOneAndScalingKeepsIt) {
     command(IDM_COMPARE);
     command(IDM_CALCULATE);
-    EXPECT_EQ(compared_run.table, nullptr) << "no earlier run: only the current one";
+    EXPECT_EQ(window_chart_overlays().compared_run.table, nullptr) << "no earlier run: only the current one";
     const double first_run_i = result_table.rows[400][2];
     model_parameters.step_count = 1000;
     command(IDM_INTERMITTENT);
-    ASSERT_EQ(compared_run.table, &previous_table);
-    EXPECT_EQ(compared_run.step_count, 800);
+    ASSERT_EQ(window_chart_overlays().compared_run.table, &previous_table);
+    EXPECT_EQ(window_chart_overlays().compared_run.step_count, 800);
     EXPECT_EQ(previous_table.rows[400][2], first_run_i);
     EXPECT_NE(result_table.rows[400][2], first_run_i);
     command(IDM_SCALE);
-    EXPECT_EQ(compared_run.step_count, 800);
+    EXPECT_EQ(window_chart_overlays().compared_run.step_count, 800);
     EXPECT_EQ(previous_table.rows[400][2], first_run_i);
     command(IDM_COMPARE);
-    EXPECT_EQ(compared_run.table, nullptr);
+    EXPECT_EQ(window_chart_overlays().compared_run.table, nullptr);
 }
 
 int red_pixels(const QImage& image) {

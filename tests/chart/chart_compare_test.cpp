@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 
-#include "chart/compared_run.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace {
@@ -63,10 +62,7 @@ bool segments_of_polylines(const std::vector<std::string>& calls, SegmentsByPen*
     return true;
 }
 
-class ChartCompareTest : public ChartTest {
-protected:
-    void TearDown() override { compared_run = {}; }
-};
+using ChartCompareTest = ChartTest;
 
 TEST_F(ChartCompareTest, EarlierRunIsDrawnDottedBetweenTheLegendAndTheCurves) {
     // The earlier run: intermittent, longer, with every segment it draws.
@@ -79,7 +75,7 @@ TEST_F(ChartCompareTest, EarlierRunIsDrawnDottedBetweenTheLegendAndTheCurves) {
     model_parameters.step_count = 800;
     run(NoIntervention);
     const std::vector<std::string> today = chart_calls(640, 480);
-    compared_run = {&earlier, 1000, 0.25};
+    overlays.compared_run = {&earlier, 1000, 0.25};
     const std::vector<std::string> compared = chart_calls(640, 480);
 
     // Where the legend ends: the fifth pen deleted before the curves.

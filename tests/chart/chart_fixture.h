@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/chart.h"
+#include "chart/chart_overlays.h"
 #include "model/parameters.h"
 #include "model/run.h"
 #include "platform/gdi/recording_dc.h"
@@ -33,11 +34,15 @@ protected:
         model_parameters.step_count = static_cast<int>(values.size());
     }
 
-    // The transcript of draw_chart over the whole of a width x height area.
-    static std::vector<std::string> chart_calls(int width, int height, int font_pixels = 0) {
+    // What the chart draws besides the run; none unless a test asks.
+    ChartOverlays overlays;
+
+    // The transcript of draw_chart with the overlays over the whole of a
+    // width x height area.
+    std::vector<std::string> chart_calls(int width, int height, int font_pixels = 0) const {
         HDC dc = recording_dc_create(width, height, 96);
         if (font_pixels) recording_dc_set_font_pixel_height(dc, font_pixels);
-        draw_chart(dc, 0, 0, width, height);
+        draw_chart(dc, 0, 0, width, height, overlays);
         std::vector<std::string> calls = recording_of(dc)->calls.lines();
         DeleteDC(dc);
         return calls;

@@ -17,9 +17,8 @@ class LogAxisTest : public ChartTest {
 protected:
     void SetUp() override {
         ChartTest::SetUp();
-        log_y_axis = true;
+        overlays.log_y_axis = true;
     }
-    void TearDown() override { log_y_axis = false; }
 };
 
 // The calls between the last x-grid tick and the "persons" label.
@@ -116,7 +115,7 @@ TEST_F(LogAxisTest, NoUsableRangeDrawsNoCurvesAndNoDecades) {
 TEST_F(LogAxisTest, TurnedOffTheChartIsTheLinearOne) {
     run(NoIntervention);
     const std::vector<std::string> log_calls = chart_calls(640, 480);
-    log_y_axis = false;
+    overlays.log_y_axis = false;
     const std::vector<std::string> linear = chart_calls(640, 480);
     EXPECT_NE(log_calls, linear);
     EXPECT_EQ(calls_starting(linear, "TextOutA(-100,"),
@@ -140,7 +139,7 @@ TEST_F(LogAxisTest, DecadeRowsAndLabelsSitWhereTheCurvesDrawTheirValues) {
         ASSERT_TRUE(log_decades(c.ymin, c.ymax, &range));
         const std::vector<std::string> labels = calls_starting(calls, "TextOutA(-");
         for (int d = 1; d < range.count; ++d) {
-            const int y = to_logical_y(std::pow(10.0, range.lowest + d));
+            const int y = to_logical_y(std::pow(10.0, range.lowest + d), value_axis(true));
             const std::string at = std::to_string(y);
             EXPECT_NE(std::find(calls.begin(), calls.end(), "MoveToEx(0," + at + ")"), calls.end()) << "row " << d;
             bool labelled = false;

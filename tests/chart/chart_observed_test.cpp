@@ -4,8 +4,6 @@
 #include <cmath>
 #include <regex>
 
-#include "chart/compared_run.h"
-#include "chart/observed_points.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace {
@@ -44,21 +42,15 @@ const double kDays[] = {0, 50.2, 100, 150, 250};
 const double kDaily[] = {3, 40, 50.04, 200, 1};
 const double kInfectious[] = {10, NAN, 999, 1000.6, 5};
 
-class ChartObservedTest : public ChartTest {
-protected:
-    void TearDown() override {
-        observed_points = {};
-        compared_run = {};
-    }
-};
+using ChartObservedTest = ChartTest;
 
 TEST_F(ChartObservedTest, CrossesAndLegendRowsFollowTheCurves) {
     run(NoIntervention);
     const std::vector<std::string> today = chart_calls(640, 480);
-    observed_points.days = kDays;
-    observed_points.count = 5;
-    observed_points.values[2] = kInfectious;
-    observed_points.values[kEnlargedSeries] = kDaily;
+    overlays.observed_points.days = kDays;
+    overlays.observed_points.count = 5;
+    overlays.observed_points.values[2] = kInfectious;
+    overlays.observed_points.values[kEnlargedSeries] = kDaily;
     const std::vector<std::string> observed = chart_calls(640, 480);
 
     const int line_height = 1149 - std::stoi(calls_starting(today, "TextOutA(0,")[1].substr(11));
@@ -77,7 +69,7 @@ TEST_F(ChartObservedTest, CrossesAndLegendRowsFollowTheCurves) {
     append(&expected, {today.end() - 2, today.end()});
     EXPECT_EQ(without_pen_numbers(observed), without_pen_numbers(expected));
 
-    observed_points = {};
+    overlays.observed_points = {};
     EXPECT_EQ(chart_calls(640, 480), today);
 }
 
@@ -85,10 +77,10 @@ TEST_F(ChartObservedTest, LegendRowsGoBelowTheComparedRunsRow) {
     run(NoIntervention);
     static ResultTable earlier;
     earlier = result_table;
-    compared_run = {&earlier, 800, 0.25};
-    observed_points.days = kDays;
-    observed_points.count = 1;
-    observed_points.values[0] = kDaily;
+    overlays.compared_run = {&earlier, 800, 0.25};
+    overlays.observed_points.days = kDays;
+    overlays.observed_points.count = 1;
+    overlays.observed_points.values[0] = kDaily;
     const std::vector<std::string> calls = chart_calls(640, 480);
     const std::vector<std::string> texts = calls_starting(calls, "TextOutA(1620,");
     ASSERT_EQ(texts.size(), 7u);

@@ -6,28 +6,12 @@
 #include <cstring>
 #include <regex>
 
-#include "chart/compared_run.h"
 #include "chart/fit_scale.h"
-#include "chart/log_axis.h"
-#include "chart/shading.h"
-#include "chart/shown_series.h"
-#include "chart/summary_box.h"
 #include "tests/chart/chart_fixture.h"
 
 namespace {
 
-class ChartOverlayTest : public ChartTest {
-protected:
-    void TearDown() override {
-        show_every_series();
-        shaded_periods = {};
-        summary_box = {};
-        compared_run = {};
-        for (ComparedRun& run : kept_runs) run = {};
-        kept_run_count = 0;
-        log_y_axis = false;
-    }
-};
+using ChartOverlayTest = ChartTest;
 
 int count_of(const std::vector<std::string>& calls, const std::string& text) {
     return static_cast<int>(std::count(calls.begin(), calls.end(), text));
@@ -54,7 +38,7 @@ TEST_F(ChartOverlayTest, HiddenSeriesDrawNoSegmentAndKeepTheirGreyedLegendRow) {
     const std::vector<int> all_segments = segments_by_colour(curve_calls(all));
     for (int s = 0; s < kSeriesCount; ++s) ASSERT_GT(all_segments[s], 0) << s;
 
-    series_shown[0] = series_shown[3] = false;  // S and R
+    overlays.series_shown[0] = overlays.series_shown[3] = false;  // S and R
     const std::vector<std::string> hidden = chart_calls(1024, 768);
     const std::vector<int> segments = segments_by_colour(curve_calls(hidden));
     EXPECT_EQ(segments, (std::vector<int>{0, all_segments[1], all_segments[2], 0, all_segments[4]}));
@@ -119,9 +103,9 @@ TEST_F(ChartOverlayTest, ShadingIsOneFillRectPerOnPeriodAtItsFirstAndLastStep) {
         if (c.periods) EXPECT_EQ(periods.size(), c.periods);
         else EXPECT_GT(periods.size(), 2u);  // the reduction switches on and off again and again
 
-        shaded_periods = {};
+        overlays.shaded_periods = {};
         const std::vector<std::string> plain = chart_calls(1024, 768);
-        shaded_periods = {true, periods.data(), static_cast<int>(periods.size()), model_parameters.dt};
+        overlays.shaded_periods = {true, periods.data(), static_cast<int>(periods.size()), model_parameters.dt};
         const std::vector<std::string> shaded = chart_calls(1024, 768);
         std::vector<std::pair<int, int>> expected;
         for (const OnPeriod& p : periods) {
@@ -152,7 +136,7 @@ TEST_F(ChartOverlayTest, ShadingIsCutToTheFrame) {
     chart_scale.xmin = 0;
     chart_scale.xmax = 200;
     run(NoIntervention);
-    shaded_periods = {true, periods, 3, 0.25};
+    overlays.shaded_periods = {true, periods, 3, 0.25};
     EXPECT_EQ(shaded_bands(chart_calls(1024, 768)), (std::vector<std::pair<int, int>>{{0, 53}, {1750, 2000}}));
 }
 
@@ -164,9 +148,9 @@ TEST_F(ChartOverlayTest, KeptRunsAreDrawnInTheirFourStylesWithTheirLegendRows) {
         model_parameters.r0 = r0[i];
         run(NoIntervention);
         tables[i] = result_table;
-        kept_runs[i] = {&tables[i], 800, 0.25, labels[i], kKeptRunStyles[i]};
+        overlays.kept_runs[i] = {&tables[i], 800, 0.25, labels[i], kKeptRunStyles[i]};
     }
-    kept_run_count = kMostKeptRuns;
+    overlays.kept_run_count = kMostKeptRuns;
     model_parameters.r0 = 2.5;
     run(NoIntervention);
     const std::vector<std::string> calls = chart_calls(1024, 768);
@@ -202,7 +186,7 @@ TEST_F(ChartOverlayTest, SummaryBoxHidesNoCurveAndShowsTheRunsFigures) {
         model_parameters.mode = c.mode;
         const RunSummary summary = summarize_run(model_parameters, c.mode, nullptr);
         run(c.mode);
-        summary_box = {true, summary, 0.25, false, {}, 0};
+        overlays.summary_box = {true, summary, 0.25, false, {}, 0};
         const std::vector<std::string> calls = chart_calls(1024, 768);
         const int line_height = 1149 - std::stoi(calls_starting(calls, "TextOutA(0,")[1].substr(11));
         const std::vector<std::string> fills = calls_starting(calls, "FillRect(");
@@ -245,9 +229,9 @@ TEST_F(ChartOverlayTest, FitToRunFitsTheShownSeriesOnly) {
     model_parameters.step_count = 1200;
     model_parameters.intermittent = {0.6, 200, 40};
     run(Intermittent);
-    EXPECT_EQ(fitted_scale().ymax, 100000);
-    for (int s : {0, 3}) series_shown[s] = false;  // E, I and B shown
-    const ChartScale linear = fitted_scale();
+    EXPECT_EQ(fitted_scale(overlays.series_shown, overlays.log_y_axis).ymax, 100000);
+    for (int s : {0, 3}) overlays.series_shown[s] = false;  // E, I and B shown
+    const ChartScale linear = fitted_scale(overlays.series_shown, overlays.log_y_axis);
     EXPECT_LT(linear.ymax, 10000);
     EXPECT_EQ(linear.ymin, 0);
     double largest = 0;
@@ -257,8 +241,8 @@ TEST_F(ChartOverlayTest, FitToRunFitsTheShownSeriesOnly) {
 
     // On the logarithmic axis, decades from the smallest shown value up:
     // the switching between 40 and 200 spans a good part of the height.
-    log_y_axis = true;
-    const ChartScale decades = fitted_scale();
+    overlays.log_y_axis = true;
+    const ChartScale decades = fitted_scale(overlays.series_shown, overlays.log_y_axis);
     EXPECT_EQ(decades.ymax, 10000);
     EXPECT_LE(decades.ymin, 1);
     EXPECT_GT(decades.ymin, 0);

@@ -54,7 +54,7 @@ TEST_F(FitScaleTest, ShowsTheWholeRun) {
         if (c.r0 == 12) {
             ASSERT_TRUE(daily_peak > 200000 && daily_peak <= 500000) << daily_peak;
         }
-        const ChartScale scale = fitted_scale();
+        const ChartScale scale = fitted_scale(overlays.series_shown, overlays.log_y_axis);
         EXPECT_EQ(scale.xmin, 0);
         EXPECT_EQ(scale.xmax, c.xmax);
         EXPECT_EQ(scale.ymin, 0);
@@ -64,8 +64,8 @@ TEST_F(FitScaleTest, ShowsTheWholeRun) {
 
 TEST_F(FitScaleTest, PassesOverValuesThatAreNoNumbers) {
     set_column(0, {5, NAN, INFINITY, 30, -1e9});
-    EXPECT_EQ(fitted_scale().ymax, 50);
-    EXPECT_EQ(fitted_scale().xmax, 1.25);
+    EXPECT_EQ(fitted_scale(overlays.series_shown, overlays.log_y_axis).ymax, 50);
+    EXPECT_EQ(fitted_scale(overlays.series_shown, overlays.log_y_axis).xmax, 1.25);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/commands.h"
 #include "dialogs/fit_to_run.h"
 #include "app/view_options.h"
+#include "app/window_chart.h"
 #include "chart/chart.h"
 #include "chart/parameter_plot.h"
 #include "chart/view.h"
@@ -82,12 +83,17 @@ TEST_F(Pictures, FitAndLogShowTheWindowsViewPixelForPixel) {
         ASSERT_TRUE(type_into_dialogs(c.typed));
         model_parameters.mode = c.scheme;
         ASSERT_EQ(run_simulation(c.scheme), 0);
-        if (c.fit) fit_chart_to_run();
         reset_view_options();
         if (c.log) toggle_view_option(IDM_LOG_AXIS);
+        if (c.fit) fit_chart_to_run(view_options.series_shown, view_options.log_y_axis);
         init_series_colours();
-        const QImage window = painted(800, 600, [](HDC dc, int w, int h, const void*) { render_view(dc, 0, 0, w, h); },
-                                      nullptr);
+        const ChartOverlays overlays = window_chart_overlays();
+        const QImage window = painted(
+            800, 600,
+            [](HDC dc, int w, int h, const void* context) {
+                render_view(dc, 0, 0, w, h, *static_cast<const ChartOverlays*>(context));
+            },
+            &overlays);
         EXPECT_TRUE(same_picture(directory() + "/view.png", window));
         // Without the options the picture differs: they were not ignored.
         const ProgramResult plain = run_quorvane(directory(), {scheme_name(c.scheme), "r0=3", "--png", "plain.png",
