@@ -82,7 +82,7 @@ bool ScriptPreprocessor::define(int line) {
 // Queues what the name stands for, names in it replaced in turn; a name
 // being replaced stands for itself inside its own replacement, as in C.
 bool ScriptPreprocessor::expand(const std::string& name, int line, std::vector<std::string>* open) {
-    if (open->size() >= kMaxNesting) return fail(line, name + ": names nested too deeply");
+    if (open->size() >= kMaxNesting) return fail(line, open->front() + " stands for names nested too deeply");
     open->push_back(name);
     for (Token token : names_.at(name)) {
         token.line = line;
