@@ -247,7 +247,7 @@ TEST(ResourceScript, DirectiveAndNameErrorsNameTheirLine) {
         {"M MENU\nBEGIN\n MENUITEM \"a\", IDM_LATE\nEND\n#define IDM_LATE 5\n", "line 3: undefined symbol IDM_LATE"},
         {"#define SELF SELF + 1\nM MENU { MENUITEM \"a\", SELF }\n", "line 2: undefined symbol SELF"},
         {"#define ID 5\nM MENU\nBEGIN\n MENUITEM \"a\" ID\nEND\n", "line 4: expected ','"},
-        {"M MENU { MENUITEM \"a\", 5 + }\n", "line 1: expected a number"},
+        {"M MENU { MENUITEM \"a\", 5 +, GRAYED }\n", "line 1: expected a number"},
         {"M MENU { MENUITEM \"a\", + 5 }\n", "line 1: expected a number"},
         {"\n#include \"resource.h\"\n",
          "line 2: #include is not read here: the build embeds the script with included files in place"},

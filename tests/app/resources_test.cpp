@@ -299,7 +299,9 @@ TEST(ProgramResources, EachFitTemplateHasARowPerSettingTheSchemeFits) {
                 const rc::DialogControl* control = control_with_id(*dialog, id);
                 if (!control) continue;
                 EXPECT_EQ(control->y, check->y) << id;
-                if (id != IDC_FIT_CHECK + k) EXPECT_EQ(control->class_name, "EDIT") << id;
+                if (id != IDC_FIT_CHECK + k) {
+                    EXPECT_EQ(control->class_name, "EDIT") << id;
+                }
             }
         }
         EXPECT_EQ(std::count_if(dialog->controls.begin(), dialog->controls.end(), is_check_box),
