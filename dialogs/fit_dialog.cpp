@@ -7,10 +7,11 @@
 #include "dialogs/dialog_runner.h"
 #include "fit/fit_settings.h"
 #include "model/shortest_text.h"
+#include "resources/resource.h"
 
 namespace {
 
-constexpr int kCheckId = 300, kLowId = 330, kHighId = 360;
+constexpr int kCheckId = IDC_FIT_CHECK, kLowId = IDC_FIT_LOW, kHighId = IDC_FIT_HIGH;
 
 // The dialog open now, and the settings checked when it last closed with Fit.
 struct FitDialogState {

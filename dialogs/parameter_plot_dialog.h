@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "platform/win32.h"
+#include "resources/resource.h"
 #include "sweep/sweep_job.h"
 
 // The control ids of its template.
 enum ParameterPlotControl {
-    kPlotSettingId = 400,    // + 10 for the second setting
-    kPlotFromId = 401,
-    kPlotToId = 402,
-    kPlotStepId = 403,
-    kPlotSecondOffset = 10,
-    kPlotOutcomeId = 420,    // + the outcome's column
-    kPlotReasonId = 430,
+    kPlotSettingId = IDC_PLOT_SETTING,  // + kPlotSecondOffset for the second setting
+    kPlotFromId = IDC_PLOT_FROM,
+    kPlotToId = IDC_PLOT_TO,
+    kPlotStepId = IDC_PLOT_STEP,
+    kPlotSecondOffset = IDC_PLOT_SETTING2 - IDC_PLOT_SETTING,
+    kPlotOutcomeId = IDC_PLOT_OUTCOME,  // + the outcome's column
+    kPlotReasonId = IDC_PLOT_REASON,
 };
 
 // What OK takes: the sweep, started from the current settings, of the

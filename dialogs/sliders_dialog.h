@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "resources/resource.h"
 
 // What the owner does for the sliders.
 struct SlidersHost {
@@ -18,10 +19,10 @@ struct SlidersHost {
 // The window's controls: rows k = 0 .. kSliderRows - 1 of a caption, a
 // trackbar and a value text, and one status line.
 constexpr int kSliderRows = 6;
-constexpr int kSliderCaption = 400;  // + k
-constexpr int kSliderTrackbar = 410; // + k
-constexpr int kSliderValue = 420;    // + k
-constexpr int kSliderStatus = 430;
+constexpr int kSliderCaption = IDC_SLIDER_CAPTION;    // + k
+constexpr int kSliderTrackbar = IDC_SLIDER_TRACKBAR;  // + k
+constexpr int kSliderValue = IDC_SLIDER_VALUE;        // + k
+constexpr int kSliderStatus = IDC_SLIDER_STATUS;
 // Posted to itself when a position arrives: the newest position of each
 // slider is applied once, when the program gets round to it.
 constexpr UINT kApplySlidersMessage = WM_APP + 0x51;

@@ -1,4 +1,5 @@
 // "Change Scale of Axis": the chart's ranges, stored as typed in any order.
+#include "resources/resource.h"
 #include "settings/dialog_table.h"
 
 namespace {
@@ -11,10 +12,10 @@ double* scale_setting(DialogState& state) {
 constexpr const char* kScaleFormat = "%12.5g";
 
 constexpr DialogField kFields[] = {
-    {"xmin", 201, scale_setting<&ChartScale::xmin>, kScaleFormat, false, nullptr},
-    {"xmax", 202, scale_setting<&ChartScale::xmax>, kScaleFormat, false, nullptr},
-    {"ymin", 203, scale_setting<&ChartScale::ymin>, kScaleFormat, false, nullptr},
-    {"ymax", 204, scale_setting<&ChartScale::ymax>, kScaleFormat, false, nullptr},
+    {"xmin", IDC_XMIN, scale_setting<&ChartScale::xmin>, kScaleFormat, false, nullptr},
+    {"xmax", IDC_XMAX, scale_setting<&ChartScale::xmax>, kScaleFormat, false, nullptr},
+    {"ymin", IDC_YMIN, scale_setting<&ChartScale::ymin>, kScaleFormat, false, nullptr},
+    {"ymax", IDC_YMAX, scale_setting<&ChartScale::ymax>, kScaleFormat, false, nullptr},
 };
 
 }  // namespace

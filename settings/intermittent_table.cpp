@@ -1,6 +1,7 @@
 // The intermittent intervention: a reduction and its two thresholds. OK also
 // fits one-time slot 1 to the run, which the one-time scheme and the output
 // file's header read.
+#include "resources/resource.h"
 #include "settings/dialog_rules.h"
 #include "settings/dialog_table.h"
 
@@ -12,10 +13,10 @@ double* intermittent_setting(DialogState& state) {
 }
 
 constexpr DialogField kFields[] = {
-    {"reduction", 251, intermittent_setting<&IntermittentIntervention::reduction>, "%6.3f", false,
+    {"reduction", IDC_REDUCTION, intermittent_setting<&IntermittentIntervention::reduction>, "%6.3f", false,
      reduction_at_most_one},
-    {"on", 252, intermittent_setting<&IntermittentIntervention::on_threshold>, "%6.2f", false, nullptr},
-    {"off", 253, intermittent_setting<&IntermittentIntervention::off_threshold>, "%6.2f", false, nullptr},
+    {"on", IDC_ON_THRESHOLD, intermittent_setting<&IntermittentIntervention::on_threshold>, "%6.2f", false, nullptr},
+    {"off", IDC_OFF_THRESHOLD, intermittent_setting<&IntermittentIntervention::off_threshold>, "%6.2f", false, nullptr},
 };
 
 DialogRefusal fit_first_window(DialogState& state) {

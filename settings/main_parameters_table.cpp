@@ -1,6 +1,7 @@
 // "Change Parameter0": the model constants, the time span and the initial
 // state. S(0) is only shown; OK derives it so the compartments fill the
 // population.
+#include "resources/resource.h"
 #include "settings/dialog_rules.h"
 #include "settings/dialog_table.h"
 
@@ -26,16 +27,16 @@ const char* above_zero(double value) { return value > 0 ? nullptr : "must be abo
 constexpr int kExposed = 5;  // the index of E(0); I(0) and R(0) follow
 
 constexpr DialogField kFields[] = {
-    {"r0", 205, parameter<&ModelParameters::r0>, "%6.2f", false, at_least_zero},
-    {"latent", 206, parameter<&ModelParameters::latent_period>, "%6.2f", false, above_zero},
-    {"infectious", 207, parameter<&ModelParameters::infectious_period>, "%6.2f", false, above_zero},
-    {"tmax", 208, time_span, "%8.2f", false, nullptr},
-    {"", 210, initial<&StateVector::S>, "%7.2f", true, nullptr},
-    {"E", 211, initial<&StateVector::E>, "%7.2f", false, nullptr},
-    {"I", 212, initial<&StateVector::I>, "%7.2f", false, nullptr},
-    {"R", 213, initial<&StateVector::R>, "%7.2f", false, nullptr},
+    {"r0", IDC_R0, parameter<&ModelParameters::r0>, "%6.2f", false, at_least_zero},
+    {"latent", IDC_LATENT, parameter<&ModelParameters::latent_period>, "%6.2f", false, above_zero},
+    {"infectious", IDC_INFECTIOUS, parameter<&ModelParameters::infectious_period>, "%6.2f", false, above_zero},
+    {"tmax", IDC_TMAX, time_span, "%8.2f", false, nullptr},
+    {"", IDC_INITIAL_S, initial<&StateVector::S>, "%7.2f", true, nullptr},
+    {"E", IDC_INITIAL_E, initial<&StateVector::E>, "%7.2f", false, nullptr},
+    {"I", IDC_INITIAL_I, initial<&StateVector::I>, "%7.2f", false, nullptr},
+    {"R", IDC_INITIAL_R, initial<&StateVector::R>, "%7.2f", false, nullptr},
 };
-static_assert(kFields[kExposed].id == 211 && kFields[kExposed + 2].id == 213);
+static_assert(kFields[kExposed].id == IDC_INITIAL_E && kFields[kExposed + 2].id == IDC_INITIAL_R);
 
 // The time span is shown from the step count, which the settings keep.
 void show_time_span(DialogState& state) { state.t_max = state.parameters->step_count * state.parameters->dt; }

@@ -1,5 +1,7 @@
 // "One-time intervention": the five scheduled reductions, three fields per
-// slot (controls 220 + 3(k - 1) + j for slot k). OK puts the windows in order.
+// slot (controls IDC_REDCT1 + 3(k - 1) + j for slot k). OK puts the windows
+// in order.
+#include "resources/resource.h"
 #include "settings/dialog_rules.h"
 #include "settings/dialog_table.h"
 
@@ -12,16 +14,16 @@ double* slot_setting(DialogState& state) {
 
 template <int slot>
 constexpr DialogField redct(std::string_view name) {
-    return {name, 220 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false,
+    return {name, IDC_REDCT1 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false,
             reduction_at_most_one};
 }
 template <int slot>
 constexpr DialogField start(std::string_view name) {
-    return {name, 221 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_srt>, "%6.2f", false, nullptr};
+    return {name, IDC_TSRT1 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_srt>, "%6.2f", false, nullptr};
 }
 template <int slot>
 constexpr DialogField stop(std::string_view name) {
-    return {name, 222 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_stp>, "%6.2f", false, nullptr};
+    return {name, IDC_TSTP1 + 3 * slot, slot_setting<slot, &OneTimeIntervention::t_stp>, "%6.2f", false, nullptr};
 }
 
 constexpr DialogField kFields[] = {

@@ -1,12 +1,13 @@
 // The resource-script statements the program's resources use: LANGUAGE,
-// MENU, ACCELERATORS and DIALOG with STYLE, CAPTION and CONTROL lines.
-// Flags are stored the way the resource compiler stores them, so the records
-// read like the compiled resources.
+// MENU, ACCELERATORS and DIALOG with STYLE, CAPTION and CONTROL lines, with
+// sums of numbers and defined names wherever a number goes. Flags are stored
+// the way the resource compiler stores them, so the records read like the
+// compiled resources.
 #include <cctype>
 #include <cstring>
 
 #include "platform/rc/resources.h"
-#include "platform/rc/script_lexer.h"
+#include "platform/rc/script_preprocessor.h"
 
 namespace rc {
 namespace {
@@ -30,21 +31,22 @@ std::string upper(std::string text) {
 }
 
 struct Parser {
-    ScriptLexer lexer;
+    ScriptPreprocessor tokens;
     std::string* error;
     Token current;        // the next token to take
-    bool broken = false;  // the lexer failed and its message stands
+    bool broken = false;  // reading tokens failed and its message stands
     uint16_t language = 0;
     ResourceSet set;
 
-    Parser(const std::string& text, std::string* error_text) : lexer(text, error_text), error(error_text) {
+    Parser(const std::string& text, std::string* error_text) : tokens(text, error_text), error(error_text) {
         advance();
     }
 
-    // After a lexical error the parser sees the end, and its own complaint
-    // about that end does not replace the lexer's message.
+    // After an error in the tokens (the lexer's, or a directive's) the parser
+    // sees the end, and its own complaint about that end does not replace
+    // that message.
     void advance() {
-        if (!broken && lexer.next(&current)) return;
+        if (!broken && tokens.next(&current)) return;
         broken = true;
         current = Token{};
     }
@@ -74,16 +76,36 @@ struct Parser {
     bool expect_word(const char* word) {
         return accept_word(word) || fail(std::string("expected ") + word);
     }
-    bool accept_comma() {
-        if (peek().kind != TokenKind::Comma) return false;
+    bool accept(TokenKind kind) {
+        if (peek().kind != kind) return false;
         take();
         return true;
     }
+    bool accept_comma() { return accept(TokenKind::Comma); }
     bool expect_comma() { return accept_comma() || fail("expected ','"); }
 
-    bool number(int64_t* value) {
+    // A number, with any minus signs before it. A word here is a name no
+    // #define gave a value to: defined names were replaced by their values.
+    bool term(int64_t* value) {
+        bool negative = false;
+        while (accept(TokenKind::Minus)) negative = !negative;
+        if (peek().kind == TokenKind::Word) return fail("undefined symbol " + peek().text);
         if (peek().kind != TokenKind::Number) return fail("expected a number");
-        *value = take().value;
+        *value = negative ? -take().value : take().value;
+        return true;
+    }
+    // Numbers added and subtracted, as in `IDC_FIT_LOW + 3`. The sum wraps
+    // rather than overflows, however long it is.
+    bool number(int64_t* value) {
+        if (!term(value)) return false;
+        while (peek().kind == TokenKind::Plus || peek().kind == TokenKind::Minus) {
+            const bool minus = take().kind == TokenKind::Minus;
+            int64_t next = 0;
+            if (!term(&next)) return false;
+            const uint64_t sum = static_cast<uint64_t>(*value);
+            const uint64_t part = static_cast<uint64_t>(next);
+            *value = static_cast<int64_t>(minus ? sum - part : sum + part);
+        }
         return true;
     }
     // A number cut to the field's width: -1 is stored as 0xFFFF in 16 bits.

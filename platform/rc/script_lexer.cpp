@@ -26,6 +26,7 @@ bool ScriptLexer::skip_space() {
         if (c == '\n') {
             ++line_;
             ++pos_;
+            line_start_ = true;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             ++pos_;
         } else if (c == '/' && peek(1) == '/') {
@@ -72,15 +73,9 @@ bool ScriptLexer::read_string(Token* token) {
     }
 }
 
-// Decimal or 0x-hexadecimal, an optional minus sign and L/U suffixes.
-// Values are 32-bit as in the resource compiler.
+// Decimal or 0x-hexadecimal, with optional L/U suffixes. Values are 32-bit
+// as in the resource compiler.
 bool ScriptLexer::read_number(Token* token) {
-    bool negative = false;
-    if (peek() == '-') {
-        negative = true;
-        ++pos_;
-        if (!std::isdigit(static_cast<unsigned char>(peek()))) return fail(token->line, "'-' without a number");
-    }
     int base = 10;
     if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
         base = 16;
@@ -96,8 +91,21 @@ bool ScriptLexer::read_number(Token* token) {
     while (peek() == 'L' || peek() == 'l' || peek() == 'U' || peek() == 'u') ++pos_;
     if (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_')
         return fail(token->line, "malformed number");
-    token->value = negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+    token->value = static_cast<int64_t>(value);
     return true;
+}
+
+// '#' and the directive's name, blanks allowed between them.
+bool ScriptLexer::read_directive(Token* token) {
+    ++pos_;
+    while (peek() == ' ' || peek() == '\t') ++pos_;
+    while (std::isalpha(static_cast<unsigned char>(peek()))) token->text += text_[pos_++];
+    if (token->text.empty()) return fail(token->line, "expected a directive after '#'");
+    return true;
+}
+
+void ScriptLexer::skip_line() {
+    while (!at_end() && peek() != '\n') ++pos_;
 }
 
 bool ScriptLexer::next(Token* token) {
@@ -108,9 +116,15 @@ bool ScriptLexer::next(Token* token) {
         token->kind = TokenKind::End;
         return true;
     }
+    const bool first_on_line = line_start_;
+    line_start_ = false;
     char c = peek();
-    if (c == ',') {
-        token->kind = TokenKind::Comma;
+    if (c == '#' && first_on_line) {
+        token->kind = TokenKind::Directive;
+        return read_directive(token);
+    }
+    if (c == ',' || c == '+' || c == '-') {
+        token->kind = c == ',' ? TokenKind::Comma : c == '+' ? TokenKind::Plus : TokenKind::Minus;
         ++pos_;
         return true;
     }
@@ -124,7 +138,7 @@ bool ScriptLexer::next(Token* token) {
         token->kind = TokenKind::String;
         return read_string(token);
     }
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '-') {
+    if (std::isdigit(static_cast<unsigned char>(c))) {
         token->kind = TokenKind::Number;
         return read_number(token);
     }

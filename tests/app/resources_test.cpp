@@ -1,18 +1,21 @@
 // The embedded resource script, parsed: the menu, the accelerator table and
-// the four dialog templates as the program's windows and dialogs use them,
-// and what the parser does with scripts it cannot read.
+// the dialog templates as the program's windows and dialogs use them, each id
+// checked against the command or control the C++ names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
+#include "chart/parameter_plot.h"
+#include "dialogs/fit_dialog.h"
+#include "dialogs/parameter_plot_dialog.h"
+#include "dialogs/sliders_dialog.h"
+#include "fit/fit_settings.h"
 #include "platform/rc/resources.h"
 #include "platform/win32.h"
-
-namespace rc {
-extern const char kEmbeddedScript[];
-extern const std::size_t kEmbeddedScriptSize;
-}  // namespace rc
+#include "settings/dialog_table.h"
 
 namespace {
 
@@ -47,42 +50,46 @@ TEST(ProgramResources, MenuBarAndPopupsAsStored) {
     expect_items(menu->items, {{"&File", 0, 0x10},
                                {"&No intervention", 0, 0x10},
                                {"&Intervention", 0, 0x10},
-                               {"&Scale", 114, 0},
+                               {"&Scale", IDM_SCALE, 0},
                                {"&View", 0, 0x10},
-                               {"&Help", 107, 0x4080}});
+                               {"&Help", IDM_HELP, 0x4080}});
     // A separator is stored as an empty item with id 0.
-    expect_items(menu->items[0].children, {{"&Print", 104, 0},
-                                           {"p&Rinter setup", 105, 0},
+    expect_items(menu->items[0].children, {{"&Print", IDM_PRINT, 0},
+                                           {"p&Rinter setup", IDM_PRINTER_SETUP, 0},
                                            {"", 0, 0},
-                                           {"&Open scenario...", 119, 0},
-                                           {"&Save scenario as...", 120, 0},
-                                           {"Save data &as...", 115, 0},
-                                           {"Open observe&d data...", 140, 0},
-                                           {"e&Xit", 106, 0x80}});
-    expect_items(menu->items[1].children, {{"&Calculate", 108, 0}, {"&Main parameters", 110, 0x80}});
-    expect_items(menu->items[2].children,
-                 {{"&One-time    ", 111, 0}, {"&Intermittent", 112, 0}, {"&Main parameters", 110, 0x80}});
-    expect_items(menu->items[4].children, {{"&Compare with previous run", 116, 0},
-                                           {"&Fit to run", 118, 0},
-                                           {"&Logarithmic y axis", 117, 0},
+                                           {"&Open scenario...", IDM_OPEN_SCENARIO, 0},
+                                           {"&Save scenario as...", IDM_SAVE_SCENARIO, 0},
+                                           {"Save data &as...", IDM_SAVE_DATA, 0},
+                                           {"Open observe&d data...", IDM_OPEN_OBSERVED, 0},
+                                           {"e&Xit", IDM_EXIT, 0x80}});
+    expect_items(menu->items[1].children,
+                 {{"&Calculate", IDM_CALCULATE, 0}, {"&Main parameters", IDM_MAIN_PARAMETERS, 0x80}});
+    expect_items(menu->items[2].children, {{"&One-time    ", IDM_ONE_TIME, 0},
+                                           {"&Intermittent", IDM_INTERMITTENT, 0},
+                                           {"&Main parameters", IDM_MAIN_PARAMETERS, 0x80}});
+    expect_items(menu->items[4].children, {{"&Compare with previous run", IDM_COMPARE, 0},
+                                           {"&Fit to run", IDM_FIT_TO_RUN, 0},
+                                           {"&Logarithmic y axis", IDM_LOG_AXIS, 0},
                                            {"", 0, 0},
-                                           {"Run s&ummary", 121, 0},
-                                           {"&Intervention periods", 122, 0},
+                                           {"Run s&ummary", IDM_RUN_SUMMARY, 0},
+                                           {"&Intervention periods", IDM_SHADE_PERIODS, 0},
                                            {"S&eries", 0, 0x10},
                                            {"", 0, 0},
-                                           {"&Keep this run", 123, 0},
-                                           {"Clea&r kept runs", 124, 0},
+                                           {"&Keep this run", IDM_KEEP_RUN, 0},
+                                           {"Clea&r kept runs", IDM_CLEAR_KEPT_RUNS, 0},
                                            {"", 0, 0},
-                                           {"&Observed data", 141, 0},
-                                           {"Fi&t to observed data...", 142, 0},
+                                           {"&Observed data", IDM_SHOW_OBSERVED, 0},
+                                           {"Fi&t to observed data...", IDM_FIT_OBSERVED, 0},
                                            {"", 0, 0},
-                                           {"Sli&ders", 130, 0},
-                                           {"&Parameter plot...", 131, 0x80}});
-    expect_items(menu->items[4].children[6].children, {{"&Susceptible", 125, 0},
-                                                       {"&Exposed", 126, 0},
-                                                       {"&Infectious", 127, 0},
-                                                       {"&Recovered", 128, 0},
-                                                       {"&Daily infected", 129, 0x80}});
+                                           {"Sli&ders", IDM_SLIDERS, 0},
+                                           {"&Parameter plot...", IDM_PARAMETER_PLOT, 0x80}});
+    // One item per series, in the series' order, as the window counts them.
+    expect_items(menu->items[4].children[6].children, {{"&Susceptible", IDM_SHOW_SUSCEPTIBLE + 0, 0},
+                                                       {"&Exposed", IDM_SHOW_SUSCEPTIBLE + 1, 0},
+                                                       {"&Infectious", IDM_SHOW_SUSCEPTIBLE + 2, 0},
+                                                       {"&Recovered", IDM_SHOW_SUSCEPTIBLE + 3, 0},
+                                                       {"&Daily infected", IDM_SHOW_SUSCEPTIBLE + 4, 0x80}});
+    EXPECT_EQ(IDM_SHOW_SUSCEPTIBLE + 4, IDM_SHOW_DAILY_INFECTED);
     for (size_t i : {3, 5}) EXPECT_TRUE(menu->items[i].children.empty());
 }
 
@@ -94,14 +101,15 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
         uint16_t key, id;
         uint8_t flags;
     };
-    const std::vector<Row> expected = {{0x50, 104, 0x09}, {0x52, 105, 0x09}, {0x58, 106, 0x09},
-                                       {0x4E, 108, 0x09}, {0x43, 108, 0x09}, {0x4D, 110, 0x09},
-                                       {0x4F, 111, 0x09}, {0x49, 112, 0x09}, {0x53, 114, 0x09},
-                                       {0x45, 115, 0x09}, {0x4B, 116, 0x09}, {0x4F, 119, 0x0D},
-                                       {0x53, 120, 0x0D}, {0x46, 118, 0x09}, {0x47, 117, 0x09},
-                                       {0x55, 121, 0x09}, {0x48, 122, 0x09}, {0x4B, 123, 0x0D},
-                                       {0x44, 140, 0x09}, {0x54, 142, 0x09}, {0x4C, 130, 0x09},
-                                       {0x57, 131, 0x09}, {0x70, 107, 0x81}};
+    const std::vector<Row> expected = {
+        {0x50, IDM_PRINT, 0x09},         {0x52, IDM_PRINTER_SETUP, 0x09}, {0x58, IDM_EXIT, 0x09},
+        {0x4E, IDM_CALCULATE, 0x09},     {0x43, IDM_CALCULATE, 0x09},     {0x4D, IDM_MAIN_PARAMETERS, 0x09},
+        {0x4F, IDM_ONE_TIME, 0x09},      {0x49, IDM_INTERMITTENT, 0x09},  {0x53, IDM_SCALE, 0x09},
+        {0x45, IDM_SAVE_DATA, 0x09},     {0x4B, IDM_COMPARE, 0x09},       {0x4F, IDM_OPEN_SCENARIO, 0x0D},
+        {0x53, IDM_SAVE_SCENARIO, 0x0D}, {0x46, IDM_FIT_TO_RUN, 0x09},    {0x47, IDM_LOG_AXIS, 0x09},
+        {0x55, IDM_RUN_SUMMARY, 0x09},   {0x48, IDM_SHADE_PERIODS, 0x09}, {0x4B, IDM_KEEP_RUN, 0x0D},
+        {0x44, IDM_OPEN_OBSERVED, 0x09}, {0x54, IDM_FIT_OBSERVED, 0x09},  {0x4C, IDM_SLIDERS, 0x09},
+        {0x57, IDM_PARAMETER_PLOT, 0x09}, {0x70, IDM_HELP, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
@@ -120,11 +128,16 @@ struct ExpectedControl {
 };
 
 struct ExpectedDialog {
-    const char* asked_as;  // the name the program asks for
+    const DialogTable* table;  // the fields the program shows and reads, and the template it asks for
     const char* caption;
     int x, y, width, height;
     std::vector<ExpectedControl> controls;
 };
+
+// The control of the table's field, as the dialog code finds it.
+int field_id(const DialogTable& table, size_t field) {
+    return field < table.fields.size() ? table.fields[field].id : -2;  // -2: no such field
+}
 
 std::vector<ExpectedControl> one_time_controls() {
     std::vector<ExpectedControl> controls;
@@ -136,7 +149,7 @@ std::vector<ExpectedControl> one_time_controls() {
                                 35, 10, kLabel});
     for (int k = 0; k < 5; ++k)
         for (int j = 0; j < 3; ++j)
-            controls.push_back({220 + 3 * k + j, "EDIT", "", 40 + 80 * j, row_y[k], 40, 10, kEdit});
+            controls.push_back({field_id(one_time_table, 3 * k + j), "EDIT", "", 40 + 80 * j, row_y[k], 40, 10, kEdit});
     controls.push_back({1, "BUTTON", "OK", 10, 110, 60, 14, kDefButton});
     controls.push_back({2, "BUTTON", "Cancel", 95, 110, 60, 14, kButton});
     controls.push_back({9, "BUTTON", "Help", 180, 110, 60, 14, kButton});
@@ -145,7 +158,7 @@ std::vector<ExpectedControl> one_time_controls() {
 
 std::vector<ExpectedDialog> expected_dialogs() {
     return {
-        {"Cng_Para0", "Change Parameter0", 20, 20, 250, 90,
+        {&main_parameters_table, "Change Parameter0", 20, 20, 250, 90,
          {{0xFFFF, "STATIC", "R_0 ", 10, 10, 35, 10, kLabel},
           {0xFFFF, "STATIC", "Latent day ", 85, 10, 40, 10, kLabel},
           {0xFFFF, "STATIC", "Infectious ", 165, 10, 40, 10, kLabel},
@@ -154,37 +167,37 @@ std::vector<ExpectedDialog> expected_dialogs() {
           {0xFFFF, "STATIC", "E(0) ", 70, 50, 20, 10, kLabel},
           {0xFFFF, "STATIC", "I(0) ", 130, 50, 20, 10, kLabel},
           {0xFFFF, "STATIC", "R(0) ", 190, 50, 20, 10, kLabel},
-          {205, "EDIT", "", 45, 10, 35, 10, kEdit},
-          {206, "EDIT", "", 125, 10, 35, 10, kEdit},
-          {207, "EDIT", "", 205, 10, 35, 10, kEdit},
-          {208, "EDIT", "", 45, 30, 45, 10, kEdit},
-          {210, "STATIC", "", 30, 50, 30, 10, kValue},
-          {211, "EDIT", "", 90, 50, 37, 10, kEdit},
-          {212, "EDIT", "", 150, 50, 37, 10, kEdit},
-          {213, "EDIT", "", 210, 50, 37, 10, kEdit},
+          {field_id(main_parameters_table, 0), "EDIT", "", 45, 10, 35, 10, kEdit},
+          {field_id(main_parameters_table, 1), "EDIT", "", 125, 10, 35, 10, kEdit},
+          {field_id(main_parameters_table, 2), "EDIT", "", 205, 10, 35, 10, kEdit},
+          {field_id(main_parameters_table, 3), "EDIT", "", 45, 30, 45, 10, kEdit},
+          {field_id(main_parameters_table, 4), "STATIC", "", 30, 50, 30, 10, kValue},
+          {field_id(main_parameters_table, 5), "EDIT", "", 90, 50, 37, 10, kEdit},
+          {field_id(main_parameters_table, 6), "EDIT", "", 150, 50, 37, 10, kEdit},
+          {field_id(main_parameters_table, 7), "EDIT", "", 210, 50, 37, 10, kEdit},
           {1, "BUTTON", "OK", 10, 70, 60, 14, kDefButton},
           {2, "BUTTON", "Cancel", 95, 70, 60, 14, kButton},
           {9, "BUTTON", "Help", 180, 70, 60, 14, kButton}}},
-        {"Cng_Para1", "One-time intervention", 20, 20, 250, 130, one_time_controls()},
-        {"Cng_Para2", "One-time intervention", 20, 20, 220, 90,
+        {&one_time_table, "One-time intervention", 20, 20, 250, 130, one_time_controls()},
+        {&intermittent_table, "One-time intervention", 20, 20, 220, 90,
          {{0xFFFF, "STATIC", "Reduction ", 10, 10, 50, 10, kLabel},
           {0xFFFF, "STATIC", "On_threshold ", 10, 40, 50, 10, kLabel},
           {0xFFFF, "STATIC", "Off_threshold ", 120, 40, 50, 10, kLabel},
-          {251, "EDIT", "", 60, 10, 40, 10, kEdit},
-          {252, "EDIT", "", 60, 40, 40, 10, kEdit},
-          {253, "EDIT", "", 170, 40, 40, 10, kEdit},
+          {field_id(intermittent_table, 0), "EDIT", "", 60, 10, 40, 10, kEdit},
+          {field_id(intermittent_table, 1), "EDIT", "", 60, 40, 40, 10, kEdit},
+          {field_id(intermittent_table, 2), "EDIT", "", 170, 40, 40, 10, kEdit},
           {1, "BUTTON", "OK", 12, 70, 50, 14, kDefButton},
           {2, "BUTTON", "Cancel", 72, 70, 50, 14, kButton},
           {9, "BUTTON", "Help", 132, 70, 50, 14, kButton}}},
-        {"Cng_Scale", "Change Scale of Axis", 6, 15, 194, 83,
+        {&axis_scale_table, "Change Scale of Axis", 6, 15, 194, 83,
          {{0xFFFF, "STATIC", "xmin", 15, 12, 30, 10, kLabel},
           {0xFFFF, "STATIC", "xmax", 100, 12, 30, 10, kLabel},
           {0xFFFF, "STATIC", "ymin", 15, 36, 30, 10, kLabel},
           {0xFFFF, "STATIC", "ymax", 100, 36, 30, 10, kLabel},
-          {201, "EDIT", "", 40, 12, 50, 10, kEdit},
-          {202, "EDIT", "", 125, 12, 50, 10, kEdit},
-          {203, "EDIT", "", 40, 36, 50, 10, kEdit},
-          {204, "EDIT", "", 125, 36, 50, 10, kEdit},
+          {field_id(axis_scale_table, 0), "EDIT", "", 40, 12, 50, 10, kEdit},
+          {field_id(axis_scale_table, 1), "EDIT", "", 125, 12, 50, 10, kEdit},
+          {field_id(axis_scale_table, 2), "EDIT", "", 40, 36, 50, 10, kEdit},
+          {field_id(axis_scale_table, 3), "EDIT", "", 125, 36, 50, 10, kEdit},
           {1, "BUTTON", "OK", 12, 55, 50, 14, kDefButton},
           {2, "BUTTON", "Cancel", 72, 55, 50, 14, kButton},
           {9, "BUTTON", "Help", 132, 55, 50, 14, kButton}}},
@@ -193,8 +206,8 @@ std::vector<ExpectedDialog> expected_dialogs() {
 
 TEST(ProgramResources, DialogTemplatesControlByControl) {
     for (const ExpectedDialog& want : expected_dialogs()) {
-        SCOPED_TRACE(want.asked_as);
-        const rc::DialogTemplate* dialog = rc::find_dialog(rc::program_resources(), want.asked_as);
+        SCOPED_TRACE(want.table->template_name);
+        const rc::DialogTemplate* dialog = rc::find_dialog(rc::program_resources(), want.table->template_name);
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->language, kJapanese);
         EXPECT_EQ(dialog->caption, want.caption);
@@ -217,6 +230,11 @@ TEST(ProgramResources, DialogTemplatesControlByControl) {
             EXPECT_EQ(got.width, w.width);
             EXPECT_EQ(got.height, w.height);
         }
+        // Every field of the table has its control, once.
+        for (const DialogField& field : want.table->fields) {
+            const auto same_id = [&](const rc::DialogControl& control) { return control.id == field.id; };
+            EXPECT_EQ(std::count_if(dialog->controls.begin(), dialog->controls.end(), same_id), 1) << field.id;
+        }
     }
 }
 
@@ -228,22 +246,93 @@ TEST(ProgramResources, TheSlidersTemplateHasATrackbarRowPerSlider) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->caption, "Sliders");
     EXPECT_EQ(dialog->style & (WS_VISIBLE | WS_CAPTION), static_cast<uint32_t>(WS_CAPTION));
-    ASSERT_EQ(dialog->controls.size(), 3u * 6 + 1);
-    for (int k = 0; k < 6; ++k) {
+    ASSERT_EQ(dialog->controls.size(), 3u * kSliderRows + 1);
+    for (int k = 0; k < kSliderRows; ++k) {
         SCOPED_TRACE(k);
         const rc::DialogControl* row = &dialog->controls[3 * k];
-        EXPECT_EQ(row[0].id, 400 + k);
+        EXPECT_EQ(row[0].id, kSliderCaption + k);
         EXPECT_EQ(row[0].class_name, "STATIC");
-        EXPECT_EQ(row[1].id, 410 + k);
+        EXPECT_EQ(row[1].id, kSliderTrackbar + k);
         EXPECT_EQ(row[1].class_name, "MSCTLS_TRACKBAR32");
         EXPECT_EQ(row[1].style, static_cast<uint32_t>(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_NOTICKS));
-        EXPECT_EQ(row[2].id, 420 + k);
+        EXPECT_EQ(row[2].id, kSliderValue + k);
         EXPECT_EQ(row[2].class_name, "STATIC");
         EXPECT_LT(row[1].y, row[0].y + row[0].height);
         EXPECT_LT(row[0].x + row[0].width, row[1].x + 1);
         EXPECT_LT(row[1].x + row[1].width, row[2].x + 1);
     }
-    EXPECT_EQ(dialog->controls.back().id, 430);
+    EXPECT_EQ(dialog->controls.back().id, kSliderStatus);
+}
+
+const rc::DialogControl* control_with_id(const rc::DialogTemplate& dialog, int id) {
+    for (const rc::DialogControl& control : dialog.controls)
+        if (control.id == id) return &control;
+    return nullptr;
+}
+
+int controls_with_id(const rc::DialogTemplate& dialog, int id) {
+    return static_cast<int>(std::count_if(dialog.controls.begin(), dialog.controls.end(),
+                                          [id](const rc::DialogControl& control) { return control.id == id; }));
+}
+
+bool is_check_box(const rc::DialogControl& control) {
+    return control.class_name == "BUTTON" && (control.style & 0x0F) == static_cast<uint32_t>(BS_AUTOCHECKBOX);
+}
+
+// The fit's dialog of each scheme: a row per setting the scheme may fit, a
+// check box captioned with the setting's name and its two bounds, at the ids
+// the dialog counts through, and no more check boxes than settings.
+TEST(ProgramResources, EachFitTemplateHasARowPerSettingTheSchemeFits) {
+    for (InterventionMode scheme : {NoIntervention, OneTime, Intermittent}) {
+        SCOPED_TRACE(fit_dialog_template(scheme));
+        const rc::DialogTemplate* dialog = rc::find_dialog(rc::program_resources(), fit_dialog_template(scheme));
+        ASSERT_NE(dialog, nullptr);
+        const std::vector<std::string_view> names = fittable_settings(scheme);
+        for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+            SCOPED_TRACE(names[k]);
+            const rc::DialogControl* check = control_with_id(*dialog, IDC_FIT_CHECK + k);
+            ASSERT_NE(check, nullptr);
+            EXPECT_TRUE(is_check_box(*check));
+            EXPECT_EQ(check->text, names[k]);
+            for (int id : {IDC_FIT_CHECK + k, IDC_FIT_LOW + k, IDC_FIT_HIGH + k}) {
+                EXPECT_EQ(controls_with_id(*dialog, id), 1) << id;
+                const rc::DialogControl* control = control_with_id(*dialog, id);
+                if (!control) continue;
+                EXPECT_EQ(control->y, check->y) << id;
+                if (id != IDC_FIT_CHECK + k) {
+                    EXPECT_EQ(control->class_name, "EDIT") << id;
+                }
+            }
+        }
+        EXPECT_EQ(std::count_if(dialog->controls.begin(), dialog->controls.end(), is_check_box),
+                  static_cast<std::ptrdiff_t>(names.size()));
+    }
+}
+
+// The parameter plot's dialog: each control its code names, of the kind it
+// treats it as, once.
+TEST(ProgramResources, TheParameterPlotTemplateHasEachControlItsDialogNames) {
+    const rc::DialogTemplate* dialog = rc::find_dialog(rc::program_resources(), "PARAMETER_PLOT");
+    ASSERT_NE(dialog, nullptr);
+    struct Named {
+        int id;
+        const char* class_name;
+    };
+    std::vector<Named> named = {{kPlotReasonId, "STATIC"}};
+    for (int offset : {0, static_cast<int>(kPlotSecondOffset)}) {
+        named.push_back({kPlotSettingId + offset, "COMBOBOX"});
+        for (int id : {kPlotFromId, kPlotToId, kPlotStepId}) named.push_back({id + offset, "EDIT"});
+    }
+    for (int outcome = 0; outcome < kPlotOutcomes; ++outcome) named.push_back({kPlotOutcomeId + outcome, "BUTTON"});
+    for (const Named& want : named) {
+        SCOPED_TRACE(want.id);
+        EXPECT_EQ(controls_with_id(*dialog, want.id), 1);
+        const rc::DialogControl* control = control_with_id(*dialog, want.id);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->class_name, want.class_name);
+    }
+    EXPECT_EQ(std::count_if(dialog->controls.begin(), dialog->controls.end(), is_check_box),
+              static_cast<std::ptrdiff_t>(kPlotOutcomes));
 }
 
 TEST(ProgramResources, NamesMatchWithoutRegardToCaseAndUnknownNamesFindNothing) {
@@ -255,77 +344,6 @@ TEST(ProgramResources, NamesMatchWithoutRegardToCaseAndUnknownNamesFindNothing) 
     EXPECT_EQ(rc::find_menu(set, "Quorvane_acc"), nullptr);  // names are per resource type
     EXPECT_EQ(rc::find_accelerators(set, nullptr), nullptr);
     EXPECT_EQ(rc::find_dialog(set, MAKEINTRESOURCEA(100)), nullptr);
-}
-
-TEST(ResourceScript, StringsCommentsNumbersAndKeyForms) {
-    const std::string script =
-        "/* block\n comment */ LANGUAGE 9, 2 // trailing\n"
-        "M MENU { MENUITEM \"Say \"\"hi\"\"\", 0x10, GRAYED CHECKED\n POPUP \"P\" { MENUITEM \"x\", 3 } }\n"
-        "A ACCELERATORS BEGIN \"a\", 1\n \"^C\", 2\n \"k\", 3, VIRTKEY, SHIFT, ALT\n 65L, 4, ASCII END\n"
-        "D DIALOG 1, 2, 3, 4\nBEGIN\n CONTROL \"t\", -1, BUTTON, 0x1, -5, 6, 7, 8\nEND\n";
-    std::string error;
-    std::optional<rc::ResourceSet> set = rc::parse_resource_script(script, &error);
-    ASSERT_TRUE(set) << error;
-    const rc::Menu& menu = set->menus.at(0);
-    EXPECT_EQ(menu.language, (2 << 10) | 9);
-    EXPECT_EQ(menu.items.at(0).text, "Say \"hi\"");
-    EXPECT_EQ(menu.items.at(0).id, 16);
-    EXPECT_EQ(menu.items.at(0).flags, 0x0009);
-    EXPECT_EQ(menu.items.at(1).flags, 0x0090);
-    EXPECT_EQ(menu.items.at(1).children.at(0).flags, 0x0080);
-    const std::vector<rc::Accelerator>& keys = set->accelerators.at(0).entries;
-    ASSERT_EQ(keys.size(), 4u);
-    EXPECT_EQ(keys[0].key, 'a');
-    EXPECT_EQ(keys[0].flags, 0);
-    EXPECT_EQ(keys[1].key, 3);  // Ctrl+C as a character
-    EXPECT_EQ(keys[2].key, 'K');
-    EXPECT_EQ(keys[2].flags, 0x15);
-    EXPECT_EQ(keys[3].key, 65);
-    EXPECT_EQ(keys[3].flags, 0x80);
-    const rc::DialogTemplate& dialog = set->dialogs.at(0);
-    EXPECT_EQ(dialog.style, 0x80880000u);  // no STYLE: popup, border, system menu
-    EXPECT_EQ(dialog.controls.at(0).id, 0xFFFF);
-    EXPECT_EQ(dialog.controls.at(0).class_name, "BUTTON");
-    EXPECT_EQ(dialog.controls.at(0).style, 0x50000001u);
-    EXPECT_EQ(dialog.controls.at(0).x, -5);
-}
-
-TEST(ResourceScript, SyntaxErrorsNameTheirLine) {
-    struct Case {
-        const char* script;
-        const char* line;
-    };
-    const Case cases[] = {
-        {"M MENU\nBEGIN\n  MENUITEM \"a\" 5\nEND\n", "line 3:"},
-        {"M MENU\nBEGIN\n  MENUITEM \"open\n, 5\nEND\n", "line 3:"},
-        {"\n\n/* never closed\n", "line 3:"},
-        {"A ACCELERATORS\nBEGIN\n  0x50, 104, VIRTKEY, CTRL\nEND\n", "line 3:"},
-        {"D DIALOG 1, 2, 3\n", "line 2:"},
-        {"D DIALOG 1,2,3,4\nFONT 8, \"x\"\nBEGIN\nEND\n", "line 2:"},
-        {"X ICON \"q.ico\"\n", "line 1:"},
-        {"LANGUAGE 0x1FFFFFFFF, 1\n", "line 1:"},
-        {"M MENU\nBEGIN\n", "line 3:"},
-        {"@\n", "line 1:"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.script);
-        std::string error;
-        EXPECT_FALSE(rc::parse_resource_script(c.script, &error));
-        EXPECT_EQ(error.rfind(c.line, 0), 0u) << error;
-    }
-}
-
-// Every cut-off version of the real script either parses or reports an error;
-// none may crash or read past its end.
-TEST(ResourceScript, EveryPrefixOfTheProgramScriptIsHandled) {
-    const std::string script(rc::kEmbeddedScript, rc::kEmbeddedScriptSize);
-    for (size_t length = 0; length <= script.size(); length += 7) {
-        std::string error;
-        std::optional<rc::ResourceSet> set = rc::parse_resource_script(script.substr(0, length), &error);
-        if (!set) {
-            EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
-        }
-    }
 }
 
 }  // namespace

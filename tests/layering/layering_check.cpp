@@ -13,7 +13,7 @@ namespace {
 // The folders a folder's files may include from, besides its own.
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"model", {"platform"}},
-    {"settings", {"model"}},
+    {"settings", {"model", "resources"}},
     {"chart", {"model", "platform"}},
     {"fit", {"settings", "model"}},
     {"sweep", {"chart", "settings", "model", "platform"}},
