@@ -16,9 +16,8 @@ struct ShownName {
     const char* label;
 };
 constexpr ShownName kShownNames[] = {
-    {"r0", "R_0"},       {"latent", "latent"},  {"infectious", "infect."}, {"tmax", "T_max"},
-    {"E", "E(0)"},       {"I", "I(0)"},          {"R", "R(0)"},            {"reduction", "reduct."},
-    {"on", "on"},        {"off", "off"},
+    {"r0", "R_0"}, {"latent", "latent"}, {"infectious", "infect."}, {"tmax", "T_max"}, {"E", "E(0)"},
+    {"I", "I(0)"}, {"R", "R(0)"},        {"reduction", "reduct."},  {"on", "on"},      {"off", "off"},
 };
 
 std::string shown_name(std::string_view name) {

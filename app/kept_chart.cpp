@@ -64,8 +64,7 @@ void draw_kept_chart(const RECT& client) {
 bool paint_kept_chart(HDC dc, const RECT& client) {
     const int width = client.right - client.left, height = client.bottom - client.top;
     if (width <= 0 || height <= 0) return false;
-    if ((!kept.dc || kept.width != width || kept.height != height) && !make_kept_chart(dc, width, height))
-        return false;
+    if ((!kept.dc || kept.width != width || kept.height != height) && !make_kept_chart(dc, width, height)) return false;
     if (kept.stale) draw_kept_chart(client);
     return BitBlt(dc, client.left, client.top, width, height, kept.dc, 0, 0, SRCCOPY) != FALSE;
 }

@@ -139,9 +139,7 @@ void dispatch_command(HWND window, unsigned id) {
         case IDM_PRINT: print_view(window); break;
         case IDM_PRINTER_SETUP: setup_printer(); break;
         case IDM_EXIT: DestroyWindow(window); break;
-        case IDM_HELP:
-            MessageBoxA(window, "Help menu is selected!", "Message", MB_ICONINFORMATION);
-            break;
+        case IDM_HELP: MessageBoxA(window, "Help menu is selected!", "Message", MB_ICONINFORMATION); break;
         case IDM_CALCULATE: run_and_repaint(window, NoIntervention); break;
         case IDM_MAIN_PARAMETERS:
             edit_main_parameters(window);
@@ -196,9 +194,7 @@ void dispatch_command(HWND window, unsigned id) {
 
 LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_CREATE:
-            update_menu(window);
-            return 0;
+        case WM_CREATE: update_menu(window); return 0;
         case WM_DESTROY:
             close_sliders();
             release_kept_chart();
@@ -207,9 +203,9 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
         case WM_MOUSEMOVE:
             // Client coordinates, signed: a captured pointer can be left of or above the window.
             if (parameter_plot_shown())
-                plot_readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
-            else
-                readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+                plot_readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)),
+                                           static_cast<short>(HIWORD(lparam)));
+            else readout_pointer_moved(window, static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
             return 0;
         case WM_LBUTTONDOWN:
             if (!parameter_plot_shown() &&
@@ -220,12 +216,8 @@ LRESULT CALLBACK main_window_proc(HWND window, UINT message, WPARAM wparam, LPAR
             readout_pointer_left(window);
             plot_readout_pointer_left(window);
             return 0;
-        case WM_PAINT:
-            paint(window);
-            return 0;
-        case WM_COMMAND:
-            dispatch_command(window, LOWORD(wparam));
-            return 0;
+        case WM_PAINT: paint(window); return 0;
+        case WM_COMMAND: dispatch_command(window, LOWORD(wparam)); return 0;
         default: return DefWindowProcA(window, message, wparam, lparam);
     }
 }

@@ -67,7 +67,8 @@ bool command_leaves_parameter_plot(unsigned id) {
 
 void render_window_view(HDC dc, int left, int top, int right, int bottom, const ChartOverlays& overlays,
                         RECT* plot_frame) {
-    if (parameter_plot_shown()) draw_parameter_plot(dc, left, top, right, bottom, shown_parameter_plot.plot, plot_frame);
+    if (parameter_plot_shown())
+        draw_parameter_plot(dc, left, top, right, bottom, shown_parameter_plot.plot, plot_frame);
     else render_view(dc, left, top, right, bottom, overlays);
 }
 

@@ -55,8 +55,7 @@ std::string value_line(const std::string& label, double value) {
 long long plot_point_at(int x, int y) {
     const ParameterPlot& plot = shown_parameter_plot.plot;
     RECT frame;
-    if (!parameter_plot_shown() || plot.swept.empty() || plot.swept.size() > 2 || !kept_chart_frame(&frame))
-        return -1;
+    if (!parameter_plot_shown() || plot.swept.empty() || plot.swept.size() > 2 || !kept_chart_frame(&frame)) return -1;
     if (x < frame.left || x > frame.right || y < frame.top || y > frame.bottom) return -1;
     if (plot.swept.size() == 1) return nearest_value(plot.swept[0].values, x, frame);
     const long long across = static_cast<long long>(plot.swept[0].values.size());
@@ -127,7 +126,7 @@ void draw_plot_readout(HDC dc, const RECT& client) {
             widest = std::max(widest, static_cast<int>(extent.cx));
     }
     const RECT box = place_readout_box(x, readout.pointer.y, widest + 2 * kBoxPadding,
-                               static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding, client);
+                                       static_cast<int>(lines.size()) * metrics.tmHeight + 2 * kBoxPadding, client);
     draw_readout_box(dc, box);
     const std::size_t swept = plot.swept.size();
     const COLORREF old_colour = SetTextColor(dc, RGB(0, 0, 0));

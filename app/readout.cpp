@@ -15,15 +15,15 @@
 namespace {
 
 struct Readout {
-    int row = -1;        // -1: nothing shown
-    POINT pointer{};     // where the box goes
+    int row = -1;           // -1: nothing shown
+    POINT pointer{};        // where the box goes
     bool inside = false;    // the pointer is over the client area
     bool tracking = false;  // TrackMouseEvent asked for the leave message
 };
 
 Readout readout;
 
-constexpr int kBoxGap = 10;         // pixels between the line, the pointer and the box
+constexpr int kBoxGap = 10;  // pixels between the line, the pointer and the box
 constexpr int kBoxPadding = 4;
 constexpr COLORREF kLineColour = RGB(96, 96, 96);
 constexpr int kFontHeight = 16;
@@ -33,15 +33,15 @@ constexpr int kFontHeight = 16;
 int row_at(int x, int y) {
     RECT frame;
     if (!current_run.made || model_parameters.mode < 0 || !kept_chart_frame(&frame)) return -1;
-    if (x < frame.left || x > frame.right || y < frame.top || y > frame.bottom || frame.right <= frame.left)
-        return -1;
+    if (x < frame.left || x > frame.right || y < frame.top || y > frame.bottom || frame.right <= frame.left) return -1;
     const double share = static_cast<double>(x - frame.left) / (frame.right - frame.left);
     const double day = chart_scale.xmin + share * (chart_scale.xmax - chart_scale.xmin);
     const double dt = current_run.settings.dt;
     const double step = day / dt;
     if (!std::isfinite(step)) return -1;
     const int last = std::clamp(current_run.settings.step_count, 0, kMaxSteps);
-    return static_cast<int>(std::clamp(std::llround(std::clamp(step, -1.0, last + 1.0)), 0LL, static_cast<long long>(last)));
+    return static_cast<int>(
+        std::clamp(std::llround(std::clamp(step, -1.0, last + 1.0)), 0LL, static_cast<long long>(last)));
 }
 
 void set_readout(HWND window, int row, POINT pointer) {

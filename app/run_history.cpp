@@ -22,9 +22,9 @@ bool same_one_time(const OneTimeIntervention& a, const OneTimeIntervention& b) {
 }  // namespace
 
 bool same_run_settings(const ModelParameters& a, const ModelParameters& b) {
-    if (a.equation_count != b.equation_count || a.step_count != b.step_count || a.mode != b.mode ||
-        a.r0 != b.r0 || a.latent_period != b.latent_period || a.infectious_period != b.infectious_period ||
-        a.dt != b.dt || !same_state(a.initial_state, b.initial_state))
+    if (a.equation_count != b.equation_count || a.step_count != b.step_count || a.mode != b.mode || a.r0 != b.r0 ||
+        a.latent_period != b.latent_period || a.infectious_period != b.infectious_period || a.dt != b.dt ||
+        !same_state(a.initial_state, b.initial_state))
         return false;
     for (int i = 0; i < kOneTimeSlots; ++i)
         if (!same_one_time(a.one_time[i], b.one_time[i])) return false;

@@ -9,9 +9,9 @@
 #include "model/run_summary.h"
 
 struct RunRecord {
-    bool made = false;         // no run yet: nothing to save or compare
-    ModelParameters settings;  // as they stood when the run was made, mode included
-    RunSummary summary;        // its figures, as a sweep writes them
+    bool made = false;              // no run yet: nothing to save or compare
+    ModelParameters settings;       // as they stood when the run was made, mode included
+    RunSummary summary;             // its figures, as a sweep writes them
     std::vector<OnPeriod> periods;  // its steps with the reduction on
 };
 

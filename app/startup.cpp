@@ -44,6 +44,6 @@ bool register_main_class() {
 }
 
 HWND create_main_window() {
-    return CreateWindowExA(0, kClassName, "Quorvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
-                           nullptr, nullptr, app_instance, nullptr);
+    return CreateWindowExA(0, kClassName, "Quorvane", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr,
+                           nullptr, app_instance, nullptr);
 }

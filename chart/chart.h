@@ -6,8 +6,8 @@
 
 #include "platform/win32.h"
 
-constexpr int kSeriesCount = 5;        // S, E, I, R and the daily infected B
-constexpr int kEnlargedSeries = 4;     // B is drawn ten times enlarged
+constexpr int kSeriesCount = 5;           // S, E, I, R and the daily infected B
+constexpr int kEnlargedSeries = 4;        // B is drawn ten times enlarged
 constexpr int kNoCoordinate = INT32_MIN;  // what a value that is no coordinate maps to
 
 // A series' legend name (code page 932 bytes) and pen colour.
@@ -36,8 +36,8 @@ void draw_chart(HDC dc, int left, int top, int right, int bottom);
 
 // Selects the device-default font and sets the isotropic mapping of the
 // logical window (ext_x, ext_y at org_x, org_y) onto the area.
-void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y,
-                       double org_x, double org_y);
+void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y, double org_x,
+                       double org_y);
 
 // Days and data values to logical coordinates: trunc((v - min) * scale + 0.5),
 // y on the linear axis (chart/value_axis.h has the logarithmic one).

@@ -9,18 +9,18 @@ struct ChartOverlays;
 // Lengths of the layout, each the frame height times a factor, truncated,
 // and the line height from the chart font.
 struct ChartLayout {
-    int width;         // W, the frame's width
-    int height;        // H, the frame's height
-    int tick;          // minor grid tick
-    int label_drop;    // x labels below the frame; legend line to its text
-    int zero_label;    // "0" left of the frame; "  /100K" below "persons"
-    int value_label;   // y labels left of the frame; "days" left of the middle
-    int unit_label;    // "persons" left of the frame
-    int legend_right;  // legend line's right end, from the frame's right edge
-    int legend_left;   // legend line's left end, from the frame's right edge
-    int header_top;    // y of the first header line
-    int line_height;   // L
-    int char_width;    // the chart font's (monospace) average character width
+    int width;               // W, the frame's width
+    int height;              // H, the frame's height
+    int tick;                // minor grid tick
+    int label_drop;          // x labels below the frame; legend line to its text
+    int zero_label;          // "0" left of the frame; "  /100K" below "persons"
+    int value_label;         // y labels left of the frame; "days" left of the middle
+    int unit_label;          // "persons" left of the frame
+    int legend_right;        // legend line's right end, from the frame's right edge
+    int legend_left;         // legend line's left end, from the frame's right edge
+    int header_top;          // y of the first header line
+    int line_height;         // L
+    int char_width;          // the chart font's (monospace) average character width
     double device_per_unit;  // device pixels per logical unit of the mapping
     ValueAxis y_axis;        // how values become y in this drawing
 };

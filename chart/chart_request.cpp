@@ -19,8 +19,9 @@ ChartOverlays chart_overlays(const ChartRequest& request) {
     for (int i = 0; i < overlays.kept_run_count; ++i)
         overlays.kept_runs[i] = compared(request.kept[i], kKeptRunStyles[i]);
     // The previous run's column only while its curves are drawn too.
-    overlays.summary_box = {view.run_summary, request.current_summary, request.current_dt,
-                            overlays.compared_run.table != nullptr, request.previous.summary, request.previous.dt};
+    overlays.summary_box = {view.run_summary,         request.current_summary,
+                            request.current_dt,       overlays.compared_run.table != nullptr,
+                            request.previous.summary, request.previous.dt};
     overlays.shaded_periods = {view.shade_periods, request.current_periods, request.current_period_count,
                                request.current_dt};
     if (view.show_observed) overlays.observed_points = request.observed;

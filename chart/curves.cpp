@@ -58,7 +58,8 @@ void draw_run(HDC dc, const ChartLayout& layout, const ResultTable& table, int r
             for (int s = 0; s < series; ++s) {
                 if (!series_shown[s]) continue;
                 const int y0 = start.y[s], y1 = end.y[s];
-                if (inside(y0, h) && inside(y1, h)) draw_segment(dc, style, series_styles[s].colour, start.x, y0, end.x, y1);
+                if (inside(y0, h) && inside(y1, h))
+                    draw_segment(dc, style, series_styles[s].colour, start.x, y0, end.x, y1);
             }
         }
         start = end;

@@ -23,8 +23,8 @@ int clamped(long long value) {
 
 // A mapping value that is no number or beyond 32 bits is not converted; its
 // call is left out and the context keeps what it had.
-void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y,
-                       double org_x, double org_y) {
+void set_chart_mapping(HDC dc, int left, int top, int right, int bottom, double ext_x, double ext_y, double org_x,
+                       double org_y) {
     SelectObject(dc, GetStockObject(DEVICE_DEFAULT_FONT));
     SetMapMode(dc, MM_ISOTROPIC);
     int x, y;

@@ -12,8 +12,8 @@ void draw_one_time_lines(HDC dc, int x, int y, int line_height) {
                 slot[0].redct, slot[0].t_srt, slot[0].t_stp, slot[1].redct, slot[1].t_srt, slot[1].t_stp);
     draw_text(dc, x, y, line);
     format_text(line, "   3(%5.3f,%6.1f,%6.1f) : 4(%5.3f,%6.1f,%6.1f) : 5(%5.3f,%6.1f,%6.1f)", slot[2].redct,
-                slot[2].t_srt, slot[2].t_stp, slot[3].redct, slot[3].t_srt, slot[3].t_stp, slot[4].redct,
-                slot[4].t_srt, slot[4].t_stp);
+                slot[2].t_srt, slot[2].t_stp, slot[3].redct, slot[3].t_srt, slot[3].t_stp, slot[4].redct, slot[4].t_srt,
+                slot[4].t_stp);
     draw_text(dc, x, y - line_height, line);
 }
 
@@ -31,8 +31,8 @@ void draw_header(HDC dc, const ChartLayout& layout) {
     const int x = 0;
     int y = layout.header_top;
     TextBuffer line;
-    format_text(line, "QUORVANE : R_0 =%6.2f,  Latent period =%6.2f,  Infectious period = %6.2f ",
-                model_parameters.r0, model_parameters.latent_period, model_parameters.infectious_period);
+    format_text(line, "QUORVANE : R_0 =%6.2f,  Latent period =%6.2f,  Infectious period = %6.2f ", model_parameters.r0,
+                model_parameters.latent_period, model_parameters.infectious_period);
     draw_text(dc, x, y, line);
     y -= layout.line_height;
 

@@ -8,9 +8,7 @@
 #include "chart/chart_parts.h"
 #include "model/parameters.h"
 
-static int frame_part(int height, double factor) {
-    return static_cast<int>(factor * static_cast<long double>(height));
-}
+static int frame_part(int height, double factor) { return static_cast<int>(factor * static_cast<long double>(height)); }
 
 // A font no context realises (beyond 2^20 logical units) is held there, so
 // the legend's arithmetic stays within int. L is the largest integer

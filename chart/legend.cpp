@@ -66,7 +66,8 @@ void draw_legend_backdrop(HDC dc, const ChartLayout& layout, const ChartOverlays
     if (rows == 0) return;
     int longest = 0;
     for (int i = 0; i < compared; ++i)
-        longest = std::max(longest, static_cast<int>(std::strlen(runs[i]->label ? runs[i]->label : kComparedLegendText)));
+        longest =
+            std::max(longest, static_cast<int>(std::strlen(runs[i]->label ? runs[i]->label : kComparedLegendText)));
     for (int s = 0; s < drawn_series_count(); ++s) {
         // The multiplication sign is two bytes and one character.
         const char* name = series_styles[s].name;

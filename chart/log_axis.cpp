@@ -13,7 +13,7 @@ namespace {
 constexpr int kLargestExponent = 309;    // past DBL_MAX
 constexpr int kSmallestExponent = -324;  // the least positive double
 constexpr int kLongestFraction = 4;      // "0.0001"; smaller decades as "1e-5"
-constexpr int kMostLabels = 10;        // labels up the frame, so they never overlap
+constexpr int kMostLabels = 10;          // labels up the frame, so they never overlap
 constexpr int kMostTickedDecades = 12;
 
 long double power_of_ten(int exponent) { return std::pow(10.0L, exponent); }

@@ -5,7 +5,7 @@
 #include "chart/text_buffer.h"
 
 const char* const kObservedLegendTexts[kSeriesCount] = {"Observed S", "Observed E", "Observed I", "Observed R",
-                                                       "Observed daily"};
+                                                        "Observed daily"};
 
 namespace {
 

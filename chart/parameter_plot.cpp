@@ -14,8 +14,8 @@
 // Persons in the colours the run chart gives I, B, S and R; days in darker
 // companions of their persons.
 const PlotOutcomeStyle plot_outcome_styles[kPlotOutcomes] = {
-    {"peak_I", 0x0000FF, false},        {"day_of_peak_I", 0x000080, true}, {"peak_B", 0x000000, false},
-    {"day_of_peak_B", 0x808080, true},  {"final_S", 0xC0C000, false},      {"final_R", 0x00A000, false},
+    {"peak_I", 0x0000FF, false},       {"day_of_peak_I", 0x000080, true}, {"peak_B", 0x000000, false},
+    {"day_of_peak_B", 0x808080, true}, {"final_S", 0xC0C000, false},      {"final_R", 0x00A000, false},
     {"days_reduced", 0xFF0000, true},
 };
 
@@ -93,8 +93,7 @@ void draw_plot_header(HDC dc, const ChartLayout& layout, const ParameterPlot& pl
     draw_text(dc, 0, y, line);
 }
 
-void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot,
-                         RECT* frame) {
+void draw_parameter_plot(HDC dc, int left, int top, int right, int bottom, const ParameterPlot& plot, RECT* frame) {
     // The run chart's logical window: the frame with a fifth of its height
     // around it.
     const long double h = plot_frame.plot_height;

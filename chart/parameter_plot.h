@@ -26,18 +26,18 @@ extern const PlotOutcomeStyle plot_outcome_styles[kPlotOutcomes];
 int plot_outcome_named(std::string_view name);
 
 struct SweptSetting {
-    std::string name;              // "r0"
-    std::string from, to, step;    // as typed
-    std::vector<double> values;    // FROM, FROM + STEP, ... as run
+    std::string name;            // "r0"
+    std::string from, to, step;  // as typed
+    std::vector<double> values;  // FROM, FROM + STEP, ... as run
 };
 
 // A sweep's results as the plot reads them.
 struct ParameterPlot {
     InterventionMode scheme = NoIntervention;
-    std::vector<std::string> fixed;   // "r0=3": the settings that differ from the defaults
-    std::vector<SweptSetting> swept;  // one or two, the first outermost in the grid
+    std::vector<std::string> fixed;               // "r0=3": the settings that differ from the defaults
+    std::vector<SweptSetting> swept;              // one or two, the first outermost in the grid
     std::vector<double> outcomes[kPlotOutcomes];  // one value per scenario, in grid order
-    std::vector<int> shown;  // the outcomes drawn; a heat map shows the first
+    std::vector<int> shown;                       // the outcomes drawn; a heat map shows the first
 };
 
 // The plot fitted into the device area as the chart is; a plot with no

@@ -78,7 +78,8 @@ void draw_setting_labels(HDC dc, const ChartLayout& layout, const ParameterPlot&
     const long long n0 = static_cast<long long>(across.values.size());
     const long long n1 = static_cast<long long>(up.values.size());
     const int below = -layout.label_drop;
-    draw_text_centred_at(dc, layout, cell_middle(0, n0, layout.width), below, shortest_text(across.values.front()).c_str());
+    draw_text_centred_at(dc, layout, cell_middle(0, n0, layout.width), below,
+                         shortest_text(across.values.front()).c_str());
     if (n0 > 1)
         draw_text_centred_at(dc, layout, cell_middle(n0 - 1, n0, layout.width), below,
                              shortest_text(across.values.back()).c_str());
@@ -99,7 +100,8 @@ void draw_setting_labels(HDC dc, const ChartLayout& layout, const ParameterPlot&
 void draw_colour_bar(HDC dc, const ChartLayout& layout, const ValueSpan& span, int outcome) {
     const int left = layout.width + 2 * layout.tick, right = layout.width + 6 * layout.tick;
     for (int k = 0; k < kBarBands; ++k) {
-        const RECT band{left, cell_edge(k + 1, kBarBands, layout.height), right, cell_edge(k, kBarBands, layout.height)};
+        const RECT band{left, cell_edge(k + 1, kBarBands, layout.height), right,
+                        cell_edge(k, kBarBands, layout.height)};
         fill(dc, band, heat_colour((k + 0.5) / kBarBands));
     }
     MoveToEx(dc, right, 0, nullptr);

@@ -97,8 +97,7 @@ void draw_marker(HDC dc, const ChartLayout& layout, HBRUSH brush, int x, int y) 
 }
 
 bool in_frame(const ChartLayout& layout, int x, int y) {
-    return x != kNoCoordinate && y != kNoCoordinate && x >= 0 && x <= layout.width && y >= 0 &&
-           y <= layout.height;
+    return x != kNoCoordinate && y != kNoCoordinate && x >= 0 && x <= layout.width && y >= 0 && y <= layout.height;
 }
 
 // One chain of segments through the points inside the frame, broken where a
@@ -163,8 +162,8 @@ RECT legend_box(const ChartLayout& layout, const ParameterPlot& plot, const Lege
     std::size_t longest = 0;
     for (int o : plot.shown) longest = std::max(longest, legend_name(o).size());
     const int rows = static_cast<int>(plot.shown.size());
-    const int right = std::min(layout.width, place.text_left + static_cast<int>(longest) * layout.char_width +
-                                                 layout.tick);
+    const int right =
+        std::min(layout.width, place.text_left + static_cast<int>(longest) * layout.char_width + layout.tick);
     return RECT{place.line_left - layout.tick, place.first_row + layout.line_height / 2 - layout.tick, right,
                 place.first_row - rows * layout.line_height - layout.tick};
 }

@@ -7,7 +7,9 @@ SeriesStyle series_styles[kSeriesCount] = {
     {"Exposed", 0},
     {"Infectious", 0},
     {"Recovered", 0},
-    {"Daily infected \x81\x7e" "10", 0},
+    {"Daily infected \x81\x7e"
+     "10",
+     0},
 };
 
 void init_series_colours() {

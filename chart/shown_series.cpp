@@ -6,4 +6,3 @@
 bool every_series_shown(const bool shown[kSeriesCount]) {
     return std::all_of(shown, shown + kSeriesCount, [](bool on) { return on; });
 }
-

@@ -92,8 +92,7 @@ bool take_value(const std::vector<std::string>& arguments, std::size_t* i, std::
 }
 
 // --size WxH into the two.
-bool take_size(const std::vector<std::string>& arguments, std::size_t* i, int* width, int* height,
-               std::string* error) {
+bool take_size(const std::vector<std::string>& arguments, std::size_t* i, int* width, int* height, std::string* error) {
     std::string size;
     if (!take_value(arguments, i, &size, error)) return false;
     if (read_size(size, width, height)) return true;
@@ -122,9 +121,7 @@ bool read_range(const NamedText& named, SweepRange* range, std::string* error) {
         case RangeFault::Step:
             *error = "malformed range " + where + ": STEP must be nonzero and lead from FROM towards TO";
             return false;
-        case RangeFault::TooMany:
-            *error = "range " + where + " has more than 1000000000 values";
-            return false;
+        case RangeFault::TooMany: *error = "range " + where + " has more than 1000000000 values"; return false;
         case RangeFault::None: return true;
     }
     return false;
@@ -272,8 +269,8 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
     return true;
 }
 
-bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error, std::string* observed, bool* series) {
+bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme, std::string* error,
+                           std::string* observed, bool* series) {
     if (scenario.empty()) return true;
     InterventionMode file_scheme = *scheme;
     std::string named;
@@ -284,8 +281,8 @@ bool apply_scenario_option(const std::string& scenario, bool scheme_given, Inter
 }
 
 SweepJob sweep_job(const SweepOptions& options, const Settings& start) {
-    return {start, options.scheme, options.values, options.ranges, options.workers, options.shard, options.shards,
-            options.scenarios};
+    return {start,           options.scheme, options.values, options.ranges,
+            options.workers, options.shard,  options.shards, options.scenarios};
 }
 
 int read_common_argument(const std::vector<std::string>& arguments, std::size_t* i, CommonOptions* options,

@@ -21,12 +21,12 @@ struct CommonOptions {
 
 struct RunOptions : CommonOptions {
     bool csv = false;
-    std::string png;  // empty: no picture
+    std::string png;       // empty: no picture
     bool summary = false;  // the summary's CSV instead of the run's text; the box on the picture
     bool shade = false;    // intervention periods shaded on the picture
     bool series_given = false;
     bool series[5] = {true, true, true, true, true};  // S, E, I, R, B shown on the picture
-    std::string observed;  // --observed FILE: drawn on the picture
+    std::string observed;                             // --observed FILE: drawn on the picture
     int width = 1024;
     int height = 768;
     bool fit = false;  // --fit: the axes fitted to the run, as View / Fit to run
@@ -38,7 +38,7 @@ struct SweepOptions : CommonOptions {
     int workers = 0;  // 0: one per core
     long long shard = 1, shards = 1;
     long long scenarios = 1;  // the whole grid's
-    std::string png;  // empty: no parameter plot
+    std::string png;          // empty: no parameter plot
     int width = 1024;
     int height = 768;
     std::vector<std::string> plot;  // --plot's column names, as given
@@ -57,8 +57,8 @@ bool read_sweep_options(const std::vector<std::string>& arguments, SweepOptions*
 // counts unless the command line names one. False with the file's message.
 // *observed, when given, becomes the observed file the scenario names, if any;
 // series (five flags), when given, the set of series it names, if any.
-bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme,
-                           std::string* error, std::string* observed = nullptr, bool* series = nullptr);
+bool apply_scenario_option(const std::string& scenario, bool scheme_given, InterventionMode* scheme, std::string* error,
+                           std::string* observed = nullptr, bool* series = nullptr);
 
 extern const char kUsage[];
 

@@ -6,8 +6,8 @@
 #include "sweep/sweep.h"
 
 struct ProgressLine {
-    int width = 0;       // of the longest line shown
-    double shown = 0;    // seconds into the sweep when the line was last drawn
+    int width = 0;     // of the longest line shown
+    double shown = 0;  // seconds into the sweep when the line was last drawn
 };
 
 // The engine's progress record drawing on the line; a record that shows

@@ -146,7 +146,8 @@ int run_command(const std::vector<std::string>& arguments) {
     apply_picture_view(options);
     if (!options.png.empty() && !make_picture(options, observed, &outputs, &error)) return report_failure(error);
     if (outputs.text != nullptr && !commit_output(&outputs.text, options.output, &error)) return report_failure(error);
-    if (outputs.picture != nullptr && !commit_output(&outputs.picture, options.png, &error)) return report_failure(error);
+    if (outputs.picture != nullptr && !commit_output(&outputs.picture, options.png, &error))
+        return report_failure(error);
     if (outputs.standard != nullptr && !show_standard(outputs.standard))
         return report_failure("cannot write the standard output");
     if (non_finite < 0) return 0;

@@ -64,26 +64,22 @@ int run_parameter_dialog(HWND owner, LPCSTR template_name, DLGPROC procedure) {
 INT_PTR handle_parameter_dialog(HWND dialog, UINT message, WPARAM wparam, const DialogTable& table) {
     DialogState state = window_dialog_state();
     switch (message) {
-    case WM_INITDIALOG:
-        show_dialog_fields(table, state, show_in_control, dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wparam)) {
-        case IDOK: {
-            const DialogRefusal refusal = confirm_dialog_fields(table, state, read_from_control, dialog);
-            if (refusal.field >= 0) {
-                point_at_refused_field(dialog, table.fields[refusal.field].id,
-                                       refusal.reason ? refusal.reason : "not a number");
-                return FALSE;
+        case WM_INITDIALOG: show_dialog_fields(table, state, show_in_control, dialog); return TRUE;
+        case WM_COMMAND:
+            switch (LOWORD(wparam)) {
+                case IDOK: {
+                    const DialogRefusal refusal = confirm_dialog_fields(table, state, read_from_control, dialog);
+                    if (refusal.field >= 0) {
+                        point_at_refused_field(dialog, table.fields[refusal.field].id,
+                                               refusal.reason ? refusal.reason : "not a number");
+                        return FALSE;
+                    }
+                    EndDialog(dialog, 0);
+                    return TRUE;
+                }
+                case IDCANCEL: EndDialog(dialog, 1); return TRUE;
             }
-            EndDialog(dialog, 0);
-            return TRUE;
-        }
-        case IDCANCEL:
-            EndDialog(dialog, 1);
-            return TRUE;
-        }
-        return FALSE;
+            return FALSE;
     }
     return FALSE;
 }

@@ -72,21 +72,18 @@ const char* fit_dialog_template(InterventionMode scheme) {
 
 INT_PTR CALLBACK fit_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     switch (message) {
-    case WM_INITDIALOG:
-        show_rows(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wparam) == IDCANCEL) {
-            EndDialog(dialog, 1);
+        case WM_INITDIALOG: show_rows(dialog); return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wparam) == IDCANCEL) {
+                EndDialog(dialog, 1);
+                return TRUE;
+            }
+            if (LOWORD(wparam) != IDOK || !active.fitted || !read_rows(dialog, active.fitted)) return FALSE;
+            last_checked.clear();
+            for (const FitSetting& setting : *active.fitted) last_checked.push_back(setting.name);
+            EndDialog(dialog, 0);
             return TRUE;
-        }
-        if (LOWORD(wparam) != IDOK || !active.fitted || !read_rows(dialog, active.fitted)) return FALSE;
-        last_checked.clear();
-        for (const FitSetting& setting : *active.fitted) last_checked.push_back(setting.name);
-        EndDialog(dialog, 0);
-        return TRUE;
-    default:
-        return FALSE;
+        default: return FALSE;
     }
 }
 

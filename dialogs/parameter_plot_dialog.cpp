@@ -189,9 +189,7 @@ void reset_parameter_plot_choice() { last_choice = {}; }
 
 INT_PTR CALLBACK parameter_plot_dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
     switch (message) {
-        case WM_INITDIALOG:
-            show_choice(dialog);
-            return TRUE;
+        case WM_INITDIALOG: show_choice(dialog); return TRUE;
         case WM_COMMAND: {
             const int id = LOWORD(wparam);
             if (HIWORD(wparam) == CBN_SELCHANGE && (id == kPlotSettingId || id == kPlotSettingId + kPlotSecondOffset)) {

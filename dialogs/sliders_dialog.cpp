@@ -18,10 +18,10 @@ struct SliderRow {
     const char* caption;
     std::string_view name;  // the setting, by the name the dialogs' fields have
     double step;
-    int first;      // the least position
-    int last;       // the greatest; kToTimeSpan: as far as the run goes
-    int page;       // Page Up and Page Down, in steps
-    int decimals;   // of the value a position stands for
+    int first;     // the least position
+    int last;      // the greatest; kToTimeSpan: as far as the run goes
+    int page;      // Page Up and Page Down, in steps
+    int decimals;  // of the value a position stands for
 };
 
 constexpr int kToTimeSpan = -1;
@@ -193,15 +193,9 @@ void apply_pending(HWND dialog) {
 
 INT_PTR CALLBACK sliders_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
-        case WM_INITDIALOG:
-            show_settings(dialog);
-            return TRUE;
-        case WM_HSCROLL:
-            slider_moved(dialog, wparam, lparam);
-            return TRUE;
-        case kApplySlidersMessage:
-            apply_pending(dialog);
-            return TRUE;
+        case WM_INITDIALOG: show_settings(dialog); return TRUE;
+        case WM_HSCROLL: slider_moved(dialog, wparam, lparam); return TRUE;
+        case kApplySlidersMessage: apply_pending(dialog); return TRUE;
         case WM_COMMAND:
             // Escape and the close box put the window away; it comes back where it was.
             if (LOWORD(wparam) == IDCANCEL) ShowWindow(dialog, SW_HIDE);

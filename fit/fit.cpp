@@ -4,13 +4,11 @@
 // Bounds: each setting p in [low, high] is searched as an unbounded u with
 // p = low + (high - low) (1 + u / sqrt(1 + u^2)) / 2, so every trial lies
 // within its bounds. Only arithmetic and square roots, which IEEE rounds
-// exactly, enter the search, so every build finds the same values. Derivatives are central differences taken in p (a step of one
-// run step for a start or stop, whose effect changes only from step to
-// step), carried to u by dp/du. The covariance at the optimum is
-// s^2 (J^T J)^-1 with J the Jacobian in p and s^2 the residual sum of
-// squares over the degrees of freedom, in its form for unequal noise (see
-// describe); a setting the data cannot decide gets an infinite standard
-// error.
+// exactly, enter the search, so every build finds the same values. Derivatives are central differences taken in p (a
+// step of one run step for a start or stop, whose effect changes only from step to step), carried to u by dp/du. The
+// covariance at the optimum is s^2 (J^T J)^-1 with J the Jacobian in p and s^2 the residual sum of squares over the
+// degrees of freedom, in its form for unequal noise (see describe); a setting the data cannot decide gets an infinite
+// standard error.
 #include "fit/fit.h"
 
 #include <algorithm>
@@ -125,8 +123,8 @@ struct BoundedFunctor {
         Vector values = held;
         for (std::size_t c = 0; c < free.size(); ++c) {
             const FitSetting& setting = problem.fitted[free[c]];
-            values[free[c]] = std::clamp(setting.low + span(setting) * (1 + squashed(u[c])) / 2, setting.low,
-                                         setting.high);
+            values[free[c]] =
+                std::clamp(setting.low + span(setting) * (1 + squashed(u[c])) / 2, setting.low, setting.high);
         }
         return values;
     }
@@ -368,8 +366,9 @@ bool fit_observed(const Settings& start, InterventionMode scheme, const std::vec
                   void* context) {
     if (!check_request(start, scheme, fitted, observed, error)) return false;
     const auto began = std::chrono::steady_clock::now();
-    Problem problem{start, scheme, fitted, observed, observation_count(observed), start.parameters.dt, {}, 0, stop,
-                    context, false, {}, {}, kInfinity};
+    Problem problem{
+        start, scheme, fitted, observed, observation_count(observed), start.parameters.dt, {}, 0, stop, context,
+        false, {},     {},     kInfinity};
     Vector values(static_cast<Eigen::Index>(fitted.size()));
     for (std::size_t j = 0; j < fitted.size(); ++j) {
         double value = 0;

@@ -39,8 +39,8 @@ using FitStopTest = bool (*)(void* context);
 // be fitted: a name that is not fittable with the scheme, bounds the dialogs
 // refuse, an observed day beyond the run, fewer observations than settings.
 bool fit_observed(const Settings& start, InterventionMode scheme, const std::vector<FitSetting>& fitted,
-                  const ObservedData& observed, FitResult* result, std::string* error,
-                  FitStopTest stop = nullptr, void* context = nullptr);
+                  const ObservedData& observed, FitResult* result, std::string* error, FitStopTest stop = nullptr,
+                  void* context = nullptr);
 
 // The fitted values as the texts to type: the shortest that read back to
 // the same numbers.

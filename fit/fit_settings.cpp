@@ -14,9 +14,8 @@ struct Bounds {
 };
 // Periods from a few hours to a month; initial compartments up to one in a
 // hundred; thresholds up to a fifth of the population.
-constexpr Bounds kBounds[] = {{"r0", 0.5, 10},     {"latent", 0.1, 30}, {"infectious", 0.1, 30},
-                              {"E", 0, 1000},      {"I", 0, 1000},      {"reduction", 0, 1},
-                              {"on", 0, 20000},    {"off", 0, 20000}};
+constexpr Bounds kBounds[] = {{"r0", 0.5, 10}, {"latent", 0.1, 30}, {"infectious", 0.1, 30}, {"E", 0, 1000},
+                              {"I", 0, 1000},  {"reduction", 0, 1}, {"on", 0, 20000},        {"off", 0, 20000}};
 
 bool starts_with(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 

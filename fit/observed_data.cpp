@@ -48,7 +48,7 @@ char separator_of(std::string_view header) {
 struct Reading {
     ObservedData data;
     char separator = 0;
-    std::vector<int> columns;  // the series of each column, kDayColumn for day
+    std::vector<int> columns;    // the series of each column, kDayColumn for day
     std::vector<int> day_lines;  // the line of each day, to name a repeated one
 };
 
@@ -105,8 +105,8 @@ bool read_row(std::string_view line, int number, Reading* reading, std::string* 
     // cannot mark an empty cell at all, so there every cell must be there.
     const std::size_t columns = reading->columns.size();
     if (cells.size() > columns || (reading->separator == ' ' && cells.size() < columns)) {
-        *error = at_line(number, std::to_string(cells.size()) + " cells where the header names " +
-                                     std::to_string(columns));
+        *error =
+            at_line(number, std::to_string(cells.size()) + " cells where the header names " + std::to_string(columns));
         return false;
     }
     ObservedData& data = reading->data;
@@ -144,7 +144,8 @@ bool order_days(Reading* reading, std::string* error) {
     ObservedData& data = reading->data;
     std::vector<std::size_t> order(data.days.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return data.days[a] < data.days[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return data.days[a] < data.days[b]; });
     for (std::size_t k = 1; k < order.size(); ++k) {
         if (data.days[order[k]] != data.days[order[k - 1]]) continue;
         const std::size_t later = std::max(order[k], order[k - 1]);

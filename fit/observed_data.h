@@ -20,7 +20,7 @@ constexpr int kObservedDaily = 4;
 
 // Every value is in persons per 100,000, as the model's.
 struct ObservedSeries {
-    bool present = false;       // named in the header and observed on some day
+    bool present = false;        // named in the header and observed on some day
     std::vector<double> values;  // one per day; NaN where the cell is empty
 };
 
@@ -28,7 +28,7 @@ struct ObservedData {
     std::string path;          // as opened; empty for data read from a text
     std::vector<double> days;  // ascending, no two alike
     ObservedSeries series[kObservedSeriesCount];
-    double population = 0;     // of the file's `# population` line; 0 when none
+    double population = 0;  // of the file's `# population` line; 0 when none
 };
 
 // A file larger than this is not observed data of a single outbreak.

@@ -43,9 +43,9 @@ void run_residuals(const Settings& settings, InterventionMode scheme, const Obse
         const int column = s == kObservedDaily ? daily_column : s;
         for (std::size_t k = 0; k < series.values.size(); ++k) {
             if (std::isnan(series.values[k])) continue;
-            *residuals++ = static_cast<double>(
-                value_at_day(*run->table, steps, parameters.dt, column, observed.days[k]) -
-                static_cast<long double>(series.values[k]));
+            *residuals++ =
+                static_cast<double>(value_at_day(*run->table, steps, parameters.dt, column, observed.days[k]) -
+                                    static_cast<long double>(series.values[k]));
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "model/data_line.h"
 
-char* format_data_line(char* out, const RunRow& row)
-{
+char* format_data_line(char* out, const RunRow& row) {
     out = format_int_5(out, row.number);
     *out++ = ' ';
     out = format_fixed_9_2(out, row.time);

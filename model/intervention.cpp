@@ -4,14 +4,12 @@
 
 namespace {
 
-double reduced_beta(const RateSet& rates, double fraction)
-{
+double reduced_beta(const RateSet& rates, double fraction) {
     return static_cast<double>((1.0L - fraction) * rates.beta0);
 }
 
 // The first slot whose window [t_srt, t_stp) holds the time governs.
-double one_time_beta(const ModelParameters& parameters, const RateSet& rates, double time, int& on_flag)
-{
+double one_time_beta(const ModelParameters& parameters, const RateSet& rates, double time, int& on_flag) {
     for (int slot = 0; slot < kOneTimeSlots; ++slot) {
         const OneTimeIntervention& window = parameters.one_time[slot];
         if (window.t_srt <= time && time < window.t_stp) {
@@ -25,8 +23,7 @@ double one_time_beta(const ModelParameters& parameters, const RateSet& rates, do
 
 // Switching on and switching off are tested in one step but never both, so
 // with on_threshold below off_threshold the intervention alternates.
-double intermittent_beta(const ModelParameters& parameters, const RateSet& rates, double infectious, int& on_flag)
-{
+double intermittent_beta(const ModelParameters& parameters, const RateSet& rates, double infectious, int& on_flag) {
     const IntermittentIntervention& rule = parameters.intermittent;
     if (on_flag == kNoFlag && infectious >= rule.on_threshold) {
         on_flag = kIntermittentFlag;
@@ -39,20 +36,14 @@ double intermittent_beta(const ModelParameters& parameters, const RateSet& rates
 }  // namespace
 
 double step_beta(const ModelParameters& parameters, const RateSet& rates, InterventionMode mode, double time,
-                 double infectious, int& on_flag)
-{
+                 double infectious, int& on_flag) {
     switch (mode) {
-    case OneTime:
-        return one_time_beta(parameters, rates, time, on_flag);
-    case Intermittent:
-        return intermittent_beta(parameters, rates, infectious, on_flag);
-    default:
-        on_flag = kNoFlag;
-        return rates.beta0;
+        case OneTime: return one_time_beta(parameters, rates, time, on_flag);
+        case Intermittent: return intermittent_beta(parameters, rates, infectious, on_flag);
+        default: on_flag = kNoFlag; return rates.beta0;
     }
 }
 
-double step_beta(InterventionMode mode, double time, double infectious, int& on_flag)
-{
+double step_beta(InterventionMode mode, double time, double infectious, int& on_flag) {
     return step_beta(model_parameters, rate_set, mode, time, infectious, on_flag);
 }

@@ -4,7 +4,7 @@
 #include "model/parameters.h"
 
 // on_flag values: which intervention governs a step.
-constexpr int kNoFlag = 0;           // none
+constexpr int kNoFlag = 0;            // none
 constexpr int kIntermittentFlag = 9;  // the intermittent intervention is on
                                       // 1 .. kOneTimeSlots: that one-time slot
 

@@ -26,8 +26,7 @@ constexpr char kDigitPairs[] =
 
 // Writes the decimal digits of value right to left, ending just before end;
 // returns the first digit.
-char* digits_backward(char* end, uint64_t value)
-{
+char* digits_backward(char* end, uint64_t value) {
     while (value >= 100) {
         const auto pair = static_cast<unsigned>(value % 100);
         value /= 100;
@@ -44,8 +43,7 @@ char* digits_backward(char* end, uint64_t value)
 }
 
 // Copies text to out, right-aligned in a field of width.
-char* pad_left(char* out, const char* text, std::size_t length, std::size_t width)
-{
+char* pad_left(char* out, const char* text, std::size_t length, std::size_t width) {
     if (length < width) {
         std::memset(out, ' ', width - length);
         out += width - length;
@@ -55,8 +53,7 @@ char* pad_left(char* out, const char* text, std::size_t length, std::size_t widt
 }
 
 // Rounds m * 2^-shift * 100 to the nearest integer, ties to even.
-uint64_t round_hundredths(uint64_t mantissa, int shift)
-{
+uint64_t round_hundredths(uint64_t mantissa, int shift) {
     const uint64_t scaled = mantissa * 100;  // below 2^60
     if (shift == 0) return scaled;
     if (shift > 61) return 0;  // below a quarter
@@ -67,14 +64,12 @@ uint64_t round_hundredths(uint64_t mantissa, int shift)
     return whole;
 }
 
-char* format_special(char* out, bool negative, bool is_nan)
-{
+char* format_special(char* out, bool negative, bool is_nan) {
     const char* text = is_nan ? (negative ? "-nan" : "nan") : (negative ? "-inf" : "inf");
     return pad_left(out, text, std::strlen(text), kFixedWidth);
 }
 
-char* format_large(char* out, double value)
-{
+char* format_large(char* out, double value) {
     char text[kMaxFixedText];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
     return pad_left(out, text, static_cast<std::size_t>(result.ptr - text), kFixedWidth);
@@ -82,8 +77,7 @@ char* format_large(char* out, double value)
 
 }  // namespace
 
-char* format_fixed_9_2(char* out, double value)
-{
+char* format_fixed_9_2(char* out, double value) {
     const auto bits = std::bit_cast<uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent_field = static_cast<int>((bits >> kMantissaBits) & 0x7FF);
@@ -105,13 +99,12 @@ char* format_fixed_9_2(char* out, double value)
     return pad_left(out, first, static_cast<std::size_t>(end - first), kFixedWidth);
 }
 
-char* format_int_5(char* out, int value)
-{
+char* format_int_5(char* out, int value) {
     char text[16];
     char* const end = text + sizeof text;
     // Negating in unsigned arithmetic keeps INT_MIN well defined.
-    const uint64_t magnitude = value < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value))
-                                         : static_cast<uint64_t>(value);
+    const uint64_t magnitude =
+        value < 0 ? uint64_t{0} - static_cast<uint64_t>(static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
     char* first = digits_backward(end, magnitude);
     if (value < 0) *--first = '-';
     return pad_left(out, first, static_cast<std::size_t>(end - first), kIntWidth);

@@ -43,8 +43,7 @@ struct IntermittentIntervention {
 
 // The reduction in percent as the headers show it, rounded once from the
 // extended product so temp.dat and the chart print the same number.
-inline double reduction_percent(const IntermittentIntervention& rule)
-{
+inline double reduction_percent(const IntermittentIntervention& rule) {
     return static_cast<double>(static_cast<long double>(rule.reduction) * 100);
 }
 

@@ -13,8 +13,7 @@ constexpr long double kPerPerson = 0.00001;
 
 }  // namespace
 
-void derive_rates(const ModelParameters& parameters, RateSet* rates)
-{
+void derive_rates(const ModelParameters& parameters, RateSet* rates) {
     // A period of 0 gives an infinite rate: IEEE division, never a trap.
     rates->sigma = static_cast<double>(1.0L / parameters.latent_period);
     rates->gamma = static_cast<double>(1.0L / parameters.infectious_period);
@@ -22,7 +21,4 @@ void derive_rates(const ModelParameters& parameters, RateSet* rates)
     rates->beta0 = static_cast<double>((r0 * rates->gamma) * kPerPerson);
 }
 
-void derive_rates()
-{
-    derive_rates(model_parameters, &rate_set);
-}
+void derive_rates() { derive_rates(model_parameters, &rate_set); }

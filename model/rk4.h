@@ -88,8 +88,7 @@ struct Rk4Run {
 //   k4 = f(t + dt,   next)           y += w4 dt k4
 // y is accumulated in place after every stage, in this order.
 template <int Count, typename Factors, typename Derive>
-inline void rk4_stages(Rk4Run* runs, const Factors* factors, Derive&& derive)
-{
+inline void rk4_stages(Rk4Run* runs, const Factors* factors, Derive&& derive) {
     using rk4::Wide;
     // All of the state, not only `count` equations: a copy of fixed length
     // stays a few moves, where a call would spill the x87 stack around it.

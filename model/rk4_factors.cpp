@@ -5,8 +5,7 @@
 namespace {
 
 // Stores the product in *stored and says whether the double holds it exactly.
-bool exact_product(double fraction, long double step, double* stored)
-{
+bool exact_product(double fraction, long double step, double* stored) {
     const long double product = fraction * step;
     *stored = static_cast<double>(product);
     return static_cast<long double>(*stored) == product;
@@ -14,8 +13,7 @@ bool exact_product(double fraction, long double step, double* stored)
 
 }  // namespace
 
-bool exact_factors(double dt, ExactFactors* factors)
-{
+bool exact_factors(double dt, ExactFactors* factors) {
     const long double step = dt;
     bool exact = true;
     for (int s = 0; s < rk4::kStages; ++s) {

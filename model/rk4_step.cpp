@@ -6,8 +6,7 @@
 #include "model/rk4.h"
 #include "model/seir.h"
 
-void rk4_step(double& time, double* state, double dt, int count, RhsFunction rhs)
-{
+void rk4_step(double& time, double* state, double dt, int count, RhsFunction rhs) {
     if (count > kMaxEquations) {
         std::printf("m exceed %d !\n", kMaxEquations);
         return;

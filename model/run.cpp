@@ -24,16 +24,14 @@ struct BothObservers {
     void* second_context;
 };
 
-void show_both(void* context, const RunRow& row)
-{
+void show_both(void* context, const RunRow& row) {
     const BothObservers& both = *static_cast<const BothObservers*>(context);
     both.first(both.first_context, row);
     both.second(both.second_context, row);
 }
 
 // The run's rows to the file's writer and, when there is one, to `also`.
-void step_and_write(InterventionMode mode, RowObserver writer, RowObserver also, void* also_context)
-{
+void step_and_write(InterventionMode mode, RowObserver writer, RowObserver also, void* also_context) {
     if (also == nullptr) {
         step_run(mode, writer, &temp_file);
         return;
@@ -42,8 +40,7 @@ void step_and_write(InterventionMode mode, RowObserver writer, RowObserver also,
     step_run(mode, show_both, &both);
 }
 
-bool write_observed_run(InterventionMode mode, std::FILE* file, RunText text, RowObserver also, void* context)
-{
+bool write_observed_run(InterventionMode mode, std::FILE* file, RunText text, RowObserver also, void* context) {
     temp_file_start(temp_file, file);
     if (text == RunText::Csv) {
         temp_file_write_csv_header(temp_file);
@@ -59,25 +56,19 @@ bool write_observed_run(InterventionMode mode, std::FILE* file, RunText text, Ro
 }
 
 // Words the failure as the system does, from errno taken where it happened.
-void note_failure(int error)
-{
+void note_failure(int error) {
     std::snprintf(run_file_status.reason, sizeof run_file_status.reason, "%s", std::strerror(error != 0 ? error : EIO));
 }
 
 }  // namespace
 
-bool write_run(InterventionMode mode, std::FILE* file, RunText text)
-{
+bool write_run(InterventionMode mode, std::FILE* file, RunText text) {
     return write_observed_run(mode, file, text, nullptr, nullptr);
 }
 
-int run_simulation(InterventionMode mode)
-{
-    return run_simulation(mode, nullptr, nullptr);
-}
+int run_simulation(InterventionMode mode) { return run_simulation(mode, nullptr, nullptr); }
 
-int run_simulation(InterventionMode mode, RowObserver observer, void* context)
-{
+int run_simulation(InterventionMode mode, RowObserver observer, void* context) {
     run_file_status = {};
     start_run();
     errno = 0;

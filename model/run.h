@@ -6,7 +6,7 @@
 #include "model/parameters.h"
 #include "model/run_steps.h"
 
-constexpr int kResultColumns = 5;          // S, E, I, R, B
+constexpr int kResultColumns = 5;           // S, E, I, R, B
 constexpr int kResultRows = kMaxSteps + 1;  // rows 0 .. kMaxSteps: a longest run keeps every step
 
 // Row r holds the state at time r * dt and, in column equation_count, B: the

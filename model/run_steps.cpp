@@ -9,41 +9,26 @@
 
 namespace {
 
-void show_row(RowObserver observer, void* context, const RunRow& row)
-{
+void show_row(RowObserver observer, void* context, const RunRow& row) {
     if (observer != nullptr) observer(context, row);
 }
 
 }  // namespace
 
-RunInstance process_run()
-{
-    return {&model_parameters, &rate_set, &result_table};
-}
+RunInstance process_run() { return {&model_parameters, &rate_set, &result_table}; }
 
-int run_step_count(const ModelParameters& parameters)
-{
-    return std::clamp(parameters.step_count, 0, kMaxSteps);
-}
+int run_step_count(const ModelParameters& parameters) { return std::clamp(parameters.step_count, 0, kMaxSteps); }
 
 // The columns of B and of the compartments must stay inside a row.
-int run_equation_count(const ModelParameters& parameters)
-{
+int run_equation_count(const ModelParameters& parameters) {
     return std::clamp(parameters.equation_count, 1, kResultColumns - 1);
 }
 
-int run_step_count()
-{
-    return run_step_count(model_parameters);
-}
+int run_step_count() { return run_step_count(model_parameters); }
 
-int run_equation_count()
-{
-    return run_equation_count(model_parameters);
-}
+int run_equation_count() { return run_equation_count(model_parameters); }
 
-void start_run(const RunInstance& run)
-{
+void start_run(const RunInstance& run) {
     derive_rates(*run.parameters, run.rates);
     const StateVector& initial = run.parameters->initial_state;
     double* row = run.table->rows[0];
@@ -53,13 +38,9 @@ void start_run(const RunInstance& run)
     row[count] = 0;
 }
 
-void start_run()
-{
-    start_run(process_run());
-}
+void start_run() { start_run(process_run()); }
 
-void step_run(const RunInstance& run, InterventionMode mode, RowObserver observer, void* context)
-{
+void step_run(const RunInstance& run, InterventionMode mode, RowObserver observer, void* context) {
     const ModelParameters& parameters = *run.parameters;
     RateSet& rates = *run.rates;
     ResultTable& table = *run.table;
@@ -84,7 +65,6 @@ void step_run(const RunInstance& run, InterventionMode mode, RowObserver observe
     }
 }
 
-void step_run(InterventionMode mode, RowObserver observer, void* context)
-{
+void step_run(InterventionMode mode, RowObserver observer, void* context) {
     step_run(process_run(), mode, observer, context);
 }

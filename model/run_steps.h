@@ -11,7 +11,7 @@ struct RunRow {
     int number;
     double time;
     int on_flag;
-    double daily;               // B
+    double daily;                // B
     const double* compartments;  // S, E, I, R
 };
 

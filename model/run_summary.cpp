@@ -40,7 +40,7 @@ double attack_rate_percent(const RunSummary& summary) {
 }
 
 void append_summary(std::string* line, const RunSummary& summary, double dt) {
-    const double values[] = {summary.peak_I,  summary.day_of_peak_I, summary.peak_B,          summary.day_of_peak_B,
+    const double values[] = {summary.peak_I,  summary.day_of_peak_I, summary.peak_B,           summary.day_of_peak_B,
                              summary.final_S, summary.final_R,       days_reduced(summary, dt)};
     for (double value : values) {
         append_number(line, value);

@@ -9,8 +9,7 @@ using RhsFunction = void (*)(const double* state, double time, double* derivativ
 // S' = -beta S I,  E' = beta S I - sigma E,  I' = sigma E - gamma I,  R' = gamma I
 // under the given rates; writes four values. Each is formed in long double
 // and rounded once.
-inline void seir_derivatives(const RateSet& rates, const double* state, double* derivative)
-{
+inline void seir_derivatives(const RateSet& rates, const double* state, double* derivative) {
     const long double beta = rates.beta;
     const long double sigma = rates.sigma;
     const long double gamma = rates.gamma;

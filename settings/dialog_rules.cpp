@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-const char* reduction_at_most_one(double reduction) {
-    return reduction <= 1 ? nullptr : "must be 1 or less";
-}
+const char* reduction_at_most_one(double reduction) { return reduction <= 1 ? nullptr : "must be 1 or less"; }
 
 // The sums are formed with a 64-bit significand and rounded once when stored.
 void derive_susceptible(StateVector* state) {

@@ -17,8 +17,8 @@ struct DialogState {
 };
 
 struct DialogField {
-    std::string_view name;  // the setting's name on the command line; empty for S(0)
-    int id;                 // the control
+    std::string_view name;                   // the setting's name on the command line; empty for S(0)
+    int id;                                  // the control
     double* (*setting)(DialogState& state);  // the value shown, and where OK stores the field
     const char* format;                      // display format
     bool shown_only;                         // shown but never read (S(0))

@@ -14,8 +14,8 @@ double* slot_setting(DialogState& state) {
 
 template <int slot>
 constexpr DialogField redct(std::string_view name) {
-    return {name, IDC_REDCT1 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f", false,
-            reduction_at_most_one};
+    return {name,  IDC_REDCT1 + 3 * slot, slot_setting<slot, &OneTimeIntervention::redct>, "%6.3f",
+            false, reduction_at_most_one};
 }
 template <int slot>
 constexpr DialogField start(std::string_view name) {
@@ -27,11 +27,9 @@ constexpr DialogField stop(std::string_view name) {
 }
 
 constexpr DialogField kFields[] = {
-    redct<0>("redct1"), start<0>("start1"), stop<0>("stop1"),
-    redct<1>("redct2"), start<1>("start2"), stop<1>("stop2"),
-    redct<2>("redct3"), start<2>("start3"), stop<2>("stop3"),
-    redct<3>("redct4"), start<3>("start4"), stop<3>("stop4"),
-    redct<4>("redct5"), start<4>("start5"), stop<4>("stop5"),
+    redct<0>("redct1"), start<0>("start1"), stop<0>("stop1"),   redct<1>("redct2"), start<1>("start2"),
+    stop<1>("stop2"),   redct<2>("redct3"), start<2>("start3"), stop<2>("stop3"),   redct<3>("redct4"),
+    start<3>("start4"), stop<3>("stop4"),   redct<4>("redct5"), start<4>("start5"), stop<4>("stop5"),
 };
 static_assert(std::size(kFields) == kOneTimeSlots * 3 && std::size(kFields) <= kMaxDialogFields);
 

@@ -202,8 +202,8 @@ bool apply_scenario_text(std::string_view text, InterventionMode* scheme, std::s
     return true;
 }
 
-bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error,
-                         std::string* observed, bool* series) {
+bool apply_scenario_file(const std::string& path, InterventionMode* scheme, std::string* error, std::string* observed,
+                         bool* series) {
     std::string text, reason;
     if (!read_file(path, &text, &reason)) {
         *error = escaped_text(path) + ": " + reason;

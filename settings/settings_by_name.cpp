@@ -13,8 +13,7 @@
 namespace {
 
 // In the order the dialogs are confirmed.
-const DialogTable* const kTables[] = {&main_parameters_table, &one_time_table, &intermittent_table,
-                                      &axis_scale_table};
+const DialogTable* const kTables[] = {&main_parameters_table, &one_time_table, &intermittent_table, &axis_scale_table};
 
 using FieldText = char[kFieldTextSize];
 
@@ -68,9 +67,7 @@ std::string refusal_message(const DialogTable& table, const DialogTexts& texts, 
 
 // A text as typed into its field; blanks around a number too long for the
 // field with them are left out, so that they never cut the number.
-std::string_view typed_text(std::string_view text) {
-    return text.size() < kFieldTextSize ? text : trimmed(text);
-}
+std::string_view typed_text(std::string_view text) { return text.size() < kFieldTextSize ? text : trimmed(text); }
 
 // Why a value's text is not one number a field holds whole, or null.
 const char* not_one_field_number(std::string_view text) {

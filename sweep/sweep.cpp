@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr long long kChunk = 256;      // scenarios a worker takes at a time, at most
-constexpr int kChunksPerWorker = 4;    // finished chunks waiting to be written, at most
-constexpr int kWorkersPerCore = 4;     // the most -j gives
+constexpr long long kChunk = 256;    // scenarios a worker takes at a time, at most
+constexpr int kChunksPerWorker = 4;  // finished chunks waiting to be written, at most
+constexpr int kWorkersPerCore = 4;   // the most -j gives
 
 constexpr int column_count(const char* names) {
     int count = 1;
@@ -84,8 +84,12 @@ void append_scenario(const Worker& worker, int lane, std::string* text, std::vec
         text->push_back(',');
     }
     const RunSummary& summary = worker.results[lane].summary;
-    const double outcomes[kSweepOutcomes] = {summary.peak_I,  summary.day_of_peak_I, summary.peak_B,
-                                             summary.day_of_peak_B, summary.final_S, summary.final_R,
+    const double outcomes[kSweepOutcomes] = {summary.peak_I,
+                                             summary.day_of_peak_I,
+                                             summary.peak_B,
+                                             summary.day_of_peak_B,
+                                             summary.final_S,
+                                             summary.final_R,
                                              days_reduced(summary, worker.settings[lane].parameters.dt)};
     for (double value : outcomes) {
         append_number(text, value);
@@ -124,8 +128,8 @@ bool run_scenarios(const SweepJob& job, long long first, long long last, Worker&
 struct Handover {
     std::mutex mutex;
     std::condition_variable changed;
-    long long next_chunk = 0;  // the next a worker takes
-    long long written = 0;     // chunks written so far
+    long long next_chunk = 0;           // the next a worker takes
+    long long written = 0;              // chunks written so far
     std::vector<long long> slot_chunk;  // which chunk each slot holds, -1 for none
     std::vector<ChunkRows> slot_rows;
     bool failed = false;
@@ -211,8 +215,7 @@ void tell_progress(const SweepProgress& progress, std::chrono::steady_clock::tim
 }
 
 // Writes the chunks in order as the workers finish them.
-bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, SweepReport* report,
-                  std::string* error) {
+bool write_chunks(Sweep& sweep, const SweepSink& sink, const SweepStop& stop, SweepReport* report, std::string* error) {
     Handover& h = sweep.handover;
     const long long slots = static_cast<long long>(h.slot_chunk.size());
     const auto start = std::chrono::steady_clock::now();
@@ -315,7 +318,8 @@ bool run_sweep(const SweepJob& job, const SweepSink& sink, const SweepStop& stop
     // groups so that every worker gets some; the rows come out the same.
     const long long scenarios = sweep.end - sweep.begin;
     const long long share = (scenarios + worker_count(job) - 1) / worker_count(job);
-    sweep.chunk_size = std::clamp((share + kRunLanes - 1) / kRunLanes * kRunLanes, static_cast<long long>(kRunLanes), kChunk);
+    sweep.chunk_size =
+        std::clamp((share + kRunLanes - 1) / kRunLanes * kRunLanes, static_cast<long long>(kRunLanes), kChunk);
     sweep.chunks = (scenarios + sweep.chunk_size - 1) / sweep.chunk_size;
     errno = 0;
     if (job.shard == 1 && !sink.write(sink.context, header(job))) {

@@ -22,9 +22,9 @@ struct SweepProgress {
 
 struct SweepReport {
     SweepProgress progress;
-    bool write_failed = false;   // the error is the system's reason
-    bool stopped = false;        // the stop test asked the sweep to end
-    long long non_finite = 0;    // scenarios whose run left the numbers
+    bool write_failed = false;  // the error is the system's reason
+    bool stopped = false;       // the stop test asked the sweep to end
+    long long non_finite = 0;   // scenarios whose run left the numbers
 };
 
 // The outcome columns of the rows, kSummaryColumns in order: one value per

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
         const bool has_value = i + 1 < argc;
         if (argument == "--population" && has_value) population = std::atof(argv[++i]);
         else if (argument == "--seed" && has_value) seed = static_cast<unsigned>(std::atol(argv[++i]));
-        else if (argument == "--days" && has_value && std::sscanf(argv[++i], "%lf:%lf:%lf", &first, &last, &step) == 3) {
+        else if (argument == "--days" && has_value &&
+                 std::sscanf(argv[++i], "%lf:%lf:%lf", &first, &last, &step) == 3) {
         } else if (argument == "--series" && has_value) {
             std::string list = argv[++i];
             for (std::size_t at = 0; at <= list.size();) {
@@ -58,7 +59,8 @@ int main(int argc, char** argv) {
             return fail("unexpected argument " + argument);
         }
     }
-    if (series.empty() || !(step > 0) || !(population >= 1)) return fail("give --series, and --days A:B:STEP with STEP > 0");
+    if (series.empty() || !(step > 0) || !(population >= 1))
+        return fail("give --series, and --days A:B:STEP with STEP > 0");
     std::vector<NamedSetting> values;
     for (std::size_t k = 0; k < names.size(); ++k) values.push_back({names[k], texts[k]});
     Settings settings = current_settings();

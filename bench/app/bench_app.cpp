@@ -21,7 +21,6 @@
 
 namespace {
 
-
 // One start of a program on the virtual display with the xcb platform, as a
 // user meets it, until it has painted its window once and ended; in ms, or
 // a negative value when it failed.

@@ -33,7 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-
 // Windows come and go while a program starts: a request about one that has
 // gone already is of no concern here.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
@@ -50,8 +49,7 @@ using Ms = std::chrono::duration<double, std::milli>;
 // gets a damage record before anything can be drawn in it; the first map of
 // a top-level window (not a pop-up) and the first drawing in that window are
 // timed. False when they do not both come within the timeout.
-bool watch_start(Display* display, int damage_event, Clock::time_point start, Clock::time_point deadline,
-                 Start* seen) {
+bool watch_start(Display* display, int damage_event, Clock::time_point start, Clock::time_point deadline, Start* seen) {
     const int fd = ConnectionNumber(display);
     Window mapped = 0;
     for (;;) {
@@ -103,8 +101,8 @@ Start time_start(Display* display, int damage_event, const e2e::XServer& server,
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    seen.cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    seen.cpu_ms =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     return seen;
 }
 

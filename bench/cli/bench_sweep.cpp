@@ -33,7 +33,8 @@ namespace {
 SweepJob grid(int workers, const char* on_step) {
     SweepOptions options;
     std::string error;
-    const std::vector<std::string> arguments = {"intermittent", "r0=1.51:2.5:0.01", std::string("on=10:1000:") + on_step};
+    const std::vector<std::string> arguments = {"intermittent", "r0=1.51:2.5:0.01",
+                                                std::string("on=10:1000:") + on_step};
     const bool read = read_sweep_options(arguments, &options, &error);
     SweepJob job = sweep_job(options, current_settings());
     if (!read || !check_sweep(job, &error)) {
@@ -130,8 +131,7 @@ int main(int argc, char** argv) {
     print_figures();
     const long before = peak_rss();
     sweep(grid(2, "1"));  // 100 x 991 scenarios
-    std::printf("peak RSS after the 10,000-scenario sweeps: %ld kB; after one of 99,100: %ld kB\n", before,
-                peak_rss());
+    std::printf("peak RSS after the 10,000-scenario sweeps: %ld kB; after one of 99,100: %ld kB\n", before, peak_rss());
     benchmark::Shutdown();
     return 0;
 }

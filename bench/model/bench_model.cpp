@@ -24,42 +24,37 @@ namespace {
 
 constexpr InterventionMode kMode = Intermittent;
 
-void print_row(void* context, const RunRow& row)
-{
+void print_row(void* context, const RunRow& row) {
     const double* c = row.compartments;
     std::fprintf(static_cast<std::FILE*>(context), "%5d %9.2f %5d %9.2f %9.2f %9.2f %9.2f %9.2f\n", row.number,
                  row.time, row.on_flag, row.daily, c[0], c[1], c[2], c[3]);
 }
 
 // The baseline: the same file with one fprintf per line.
-bool run_with_fprintf(const char* path)
-{
+bool run_with_fprintf(const char* path) {
     const ModelParameters& p = model_parameters;
     const IntermittentIntervention& rule = p.intermittent;
     std::FILE* file = std::fopen(path, "w");
     if (file == nullptr) return false;
     std::fprintf(file, "%% QUORVANE : R_0 =%6.2f,  Latent period =%6.2f,  Infectious period =%6.2f\n", p.r0,
                  p.latent_period, p.infectious_period);
-    std::fprintf(file,
-                 "%% Intermittent intervention: Reduction =%6.3f%%,  On-threshold =%6.2f,  Off-threshold =%6.2f\n",
-                 static_cast<double>(static_cast<long double>(rule.reduction) * 100), rule.on_threshold,
-                 rule.off_threshold);
+    std::fprintf(
+        file, "%% Intermittent intervention: Reduction =%6.3f%%,  On-threshold =%6.2f,  Off-threshold =%6.2f\n",
+        static_cast<double>(static_cast<long double>(rule.reduction) * 100), rule.on_threshold, rule.off_threshold);
     std::fprintf(file, "%%  i        t   on_flag     B         S         E         I         R\n");
     start_run();
     step_run(kMode, print_row, file);
     return std::fclose(file) == 0;
 }
 
-std::string read_file(const char* path)
-{
+std::string read_file(const char* path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
 }
 
-void check_same_file(int steps)
-{
+void check_same_file(int steps) {
     model_parameters.step_count = steps;
     if (run_simulation(kMode) != 0 || !run_with_fprintf("fprintf.dat")) {
         std::fprintf(stderr, "bench_model: a run of %d steps failed to write its file\n", steps);
@@ -71,8 +66,7 @@ void check_same_file(int steps)
     }
 }
 
-void BM_RunWithFile(benchmark::State& state)
-{
+void BM_RunWithFile(benchmark::State& state) {
     model_parameters.step_count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         if (run_simulation(kMode) != 0) state.SkipWithError("temp.dat not written");
@@ -80,8 +74,7 @@ void BM_RunWithFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RunWithoutFile(benchmark::State& state)
-{
+void BM_RunWithoutFile(benchmark::State& state) {
     model_parameters.step_count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         start_run();
@@ -91,8 +84,7 @@ void BM_RunWithoutFile(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RunWithFprintfFile(benchmark::State& state)
-{
+void BM_RunWithFprintfFile(benchmark::State& state) {
     model_parameters.step_count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         if (!run_with_fprintf("fprintf.dat")) state.SkipWithError("fprintf.dat not written");
@@ -102,8 +94,7 @@ void BM_RunWithFprintfFile(benchmark::State& state)
 
 // Four copies of the run: with the quarter day they all go side by side, on
 // exact products.
-void BM_RunLanes(benchmark::State& state)
-{
+void BM_RunLanes(benchmark::State& state) {
     model_parameters.step_count = static_cast<int>(state.range(0));
     LaneRun lanes[kRunLanes];
     for (LaneRun& lane : lanes) lane = {&model_parameters, nullptr, nullptr};
@@ -118,8 +109,7 @@ BENCHMARK(BM_RunLanes)->Arg(800)->Arg(kMaxSteps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
 

@@ -11,11 +11,11 @@ class CallLog;
 
 // A font as the device should realise it, in device pixels.
 struct DeviceFont {
-    int height;       // cell height, or character height when em_height
-    bool em_height;   // from a negative CreateFontA height
+    int height;      // cell height, or character height when em_height
+    bool em_height;  // from a negative CreateFontA height
     int weight;
     bool italic;
-    bool monospace;   // FIXED_PITCH or FF_MODERN
+    bool monospace;  // FIXED_PITCH or FF_MODERN
 };
 
 // What the device made of a DeviceFont, in device pixels.

@@ -18,7 +18,8 @@ int StartDocA(HDC dc, const DOCINFOA* document) {
     const char* name = document && document->lpszDocName ? document->lpszDocName : "";
     const int result = document ? record->backend->start_doc(name) : -1;
     if (record->log)
-        record->log->add("StartDocA(%s) -> %d", quoted_bytes(name, static_cast<int>(std::strlen(name))).c_str(), result);
+        record->log->add("StartDocA(%s) -> %d", quoted_bytes(name, static_cast<int>(std::strlen(name))).c_str(),
+                         result);
     return result;
 }
 

@@ -89,7 +89,8 @@ void styled_line(DcBackend& device, const PenPattern& pattern, POINT from, POINT
     const long long major_step = (x_major ? dx : dy) < 0 ? -1 : 1;
     auto pixel = [&](long long i) {
         const long long along = major_step * i;
-        if (x_major) return POINT{static_cast<LONG>(from.x + along), static_cast<LONG>(from.y + minor_offset(dy, steps, i))};
+        if (x_major)
+            return POINT{static_cast<LONG>(from.x + along), static_cast<LONG>(from.y + minor_offset(dy, steps, i))};
         return POINT{static_cast<LONG>(from.x + minor_offset(dx, steps, i)), static_cast<LONG>(from.y + along)};
     };
     auto minor_of = [&](POINT p) { return x_major ? p.y : p.x; };
@@ -173,8 +174,7 @@ void pen_line(HDC__& record, const HPEN__& pen, int width, POINT from, POINT to,
     const PenPattern* pattern = pattern_of(pen.style);
     if (pattern && width == 1 && (from.x != to.x || from.y != to.y))
         styled_line(*record.backend, *pattern, from, to, pen.colour);
-    else
-        record.backend->line(from, to, pen.colour, width);
+    else record.backend->line(from, to, pen.colour, width);
 }
 
 }  // namespace

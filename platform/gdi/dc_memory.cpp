@@ -75,6 +75,8 @@ COLORREF SetTextColor(HDC dc, COLORREF colour) {
     const COLORREF previous = record->text_colour;
     record->text_colour = colour & 0x00FFFFFF;
     record->backend->set_text_colour(record->text_colour);
-    if (record->log) record->log->add("SetTextColor(0x%06x) -> 0x%06x", static_cast<unsigned>(colour), static_cast<unsigned>(previous));
+    if (record->log)
+        record->log->add("SetTextColor(0x%06x) -> 0x%06x", static_cast<unsigned>(colour),
+                         static_cast<unsigned>(previous));
     return previous;
 }

@@ -83,7 +83,8 @@ BOOL GetTextMetricsA(HDC dc, TEXTMETRICA* metrics) {
     tm.tmDefaultChar = '?';
     tm.tmBreakChar = ' ';
     tm.tmItalic = font.italic ? 1 : 0;
-    tm.tmPitchAndFamily = static_cast<BYTE>((is_monospace(font) ? FF_MODERN : kSwissFamily | kVariablePitchFlag) | kTrueTypeFlags);
+    tm.tmPitchAndFamily =
+        static_cast<BYTE>((is_monospace(font) ? FF_MODERN : kSwissFamily | kVariablePitchFlag) | kTrueTypeFlags);
     tm.tmCharSet = kShiftJisCharset;
     if (record->log) record->log->add("GetTextMetricsA() -> tmHeight=%d", static_cast<int>(tm.tmHeight));
     return TRUE;
@@ -100,8 +101,8 @@ BOOL GetTextExtentPoint32A(HDC dc, LPCSTR text, int length, LPSIZE size) {
     size->cx = dc_length_to_logical_x(*record, width);
     size->cy = dc_length_to_logical_y(*record, device.height);
     if (record->log)
-        record->log->add("GetTextExtentPoint32A(%s,%d) -> %d,%d", quoted_bytes(text ? text : "", length).c_str(), length,
-                         static_cast<int>(size->cx), static_cast<int>(size->cy));
+        record->log->add("GetTextExtentPoint32A(%s,%d) -> %d,%d", quoted_bytes(text ? text : "", length).c_str(),
+                         length, static_cast<int>(size->cx), static_cast<int>(size->cy));
     return TRUE;
 }
 

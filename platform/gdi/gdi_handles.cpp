@@ -26,8 +26,7 @@ HandleTable& table() {
 }
 
 uintptr_t encode(uint32_t index, GdiKind kind, uint32_t generation) {
-    return (uintptr_t{generation} << 32) | (uintptr_t{index} << kKindBits) |
-           static_cast<uintptr_t>(kind);
+    return (uintptr_t{generation} << 32) | (uintptr_t{index} << kKindBits) | static_cast<uintptr_t>(kind);
 }
 
 GdiSlot* decode(uintptr_t handle, GdiKind* kind) {

@@ -32,8 +32,7 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
 // are not all zero, with a solid brush.
 HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_count, const DWORD* style_entries) {
     const DWORD kind = style & PS_STYLE_MASK;
-    bool valid = (style & PS_TYPE_MASK) == PS_GEOMETRIC && brush && brush->lbStyle == BS_SOLID &&
-                 width <= 0x7fffffff;
+    bool valid = (style & PS_TYPE_MASK) == PS_GEOMETRIC && brush && brush->lbStyle == BS_SOLID && width <= 0x7fffffff;
     if (kind == PS_USERSTYLE) {
         valid = valid && style_entries && style_count >= 1 && style_count <= kMostDashes;
         DWORD total = 0;
@@ -59,9 +58,9 @@ HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD style_c
         std::string entries;
         for (DWORD i = 0; style_entries && i < style_count && i < kMostDashes; ++i)
             entries += (i ? " " : "") + std::to_string(style_entries[i]);
-        log->add("ExtCreatePen(0x%x,%u,0x%06x,%u,[%s]) -> %s", static_cast<unsigned>(style), static_cast<unsigned>(width),
-                 brush ? static_cast<unsigned>(brush->lbColor) : 0u, static_cast<unsigned>(style_count),
-                 entries.c_str(), log->label(handle).c_str());
+        log->add("ExtCreatePen(0x%x,%u,0x%06x,%u,[%s]) -> %s", static_cast<unsigned>(style),
+                 static_cast<unsigned>(width), brush ? static_cast<unsigned>(brush->lbColor) : 0u,
+                 static_cast<unsigned>(style_count), entries.c_str(), log->label(handle).c_str());
     }
     return handle_cast<HPEN>(handle);
 }
@@ -75,9 +74,9 @@ HBRUSH CreateSolidBrush(COLORREF colour) {
     return handle_cast<HBRUSH>(handle);
 }
 
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strike_out, DWORD char_set, DWORD out_precision,
-                  DWORD clip_precision, DWORD quality, DWORD pitch_and_family, LPCSTR face_name) {
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strike_out, DWORD char_set, DWORD out_precision, DWORD clip_precision, DWORD quality,
+                  DWORD pitch_and_family, LPCSTR face_name) {
     GdiSlot* slot = nullptr;
     const uintptr_t handle = gdi_allocate(GdiKind::Font, &slot);
     HFONT__& font = slot->font;
@@ -92,9 +91,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
     font.pitch_and_family = static_cast<BYTE>(pitch_and_family);
     if (face_name) std::strncpy(font.face_name, face_name, kFaceNameSize - 1);
     for (CallLog* log : live_call_logs()) {
-        log->add("CreateFontA(%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,%s) -> %s", height, width, escapement,
-                 orientation, weight, italic, underline, strike_out, char_set, out_precision, clip_precision,
-                 quality, pitch_and_family, face_name ? quoted_bytes(face_name, int(std::strlen(face_name))).c_str() : "NULL",
+        log->add("CreateFontA(%d,%d,%d,%d,%d,%u,%u,%u,%u,%u,%u,%u,%u,%s) -> %s", height, width, escapement, orientation,
+                 weight, italic, underline, strike_out, char_set, out_precision, clip_precision, quality,
+                 pitch_and_family, face_name ? quoted_bytes(face_name, int(std::strlen(face_name))).c_str() : "NULL",
                  log->label(handle).c_str());
     }
     return handle_cast<HFONT>(handle);

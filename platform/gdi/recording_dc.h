@@ -16,10 +16,10 @@
 struct RecordedOp {
     enum class Kind { Line, Text };
     Kind kind;
-    POINT from;        // a line's start; a text cell's top left
-    POINT to;          // a line's end (left unpainted); a text cell's bottom right
-    COLORREF colour;   // the pen of a line
-    int width;         // the pen width of a line, device pixels
+    POINT from;       // a line's start; a text cell's top left
+    POINT to;         // a line's end (left unpainted); a text cell's bottom right
+    COLORREF colour;  // the pen of a line
+    int width;        // the pen width of a line, device pixels
     std::u16string text;
 };
 

@@ -37,13 +37,13 @@ enum class Commit { Link, Rename, InPlace };
 
 struct OutputFile {
     Commit commit;
-    std::string path;     // as given: written in place
-    std::string target;   // symlinks followed: replaced
-    int folder = -1;      // the target's folder
-    std::string name;     // the target's name in it
+    std::string path;       // as given: written in place
+    std::string target;     // symlinks followed: replaced
+    int folder = -1;        // the target's folder
+    std::string name;       // the target's name in it
     std::string temporary;  // the named temporary's name in the folder, if any
     int armed_slot = -1;    // the temporary's among those an ending signal removes
-    int fd = -1;          // the temporary
+    int fd = -1;            // the temporary
     std::FILE* stream = nullptr;
     bool existed = false;
     struct stat old = {};
@@ -344,8 +344,7 @@ OutputFile* output_begin(const std::string& path, std::string* reason) {
     }
     bool through_proc = false;
     bool started;
-    if ((exists && !S_ISREG(info.st_mode)) ||
-        (follow_links(path, &file->target, &through_proc) && through_proc)) {
+    if ((exists && !S_ISREG(info.st_mode)) || (follow_links(path, &file->target, &through_proc) && through_proc)) {
         file->commit = Commit::InPlace;
         started = open_elsewhere(file, reason);
     } else if (file->target.empty()) {
@@ -367,9 +366,9 @@ bool output_commit(OutputFile* file, std::string* reason) {
     bool committed = settle(file, reason);
     if (committed) {
         switch (file->commit) {
-        case Commit::InPlace: committed = commit_in_place(file, reason); break;
-        case Commit::Link: committed = commit_link(file, reason); break;
-        case Commit::Rename: committed = commit_rename(file, reason); break;
+            case Commit::InPlace: committed = commit_in_place(file, reason); break;
+            case Commit::Link: committed = commit_link(file, reason); break;
+            case Commit::Rename: committed = commit_rename(file, reason); break;
         }
     }
     // The new name on disk too, before anyone relies on it.

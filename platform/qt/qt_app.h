@@ -14,6 +14,4 @@ struct HINSTANCE__ {
 HINSTANCE qt_program_instance();
 
 // The resources of a module; null for no module or one without resources.
-inline const rc::ResourceSet* qt_resources_of(HINSTANCE instance) {
-    return instance ? instance->resources : nullptr;
-}
+inline const rc::ResourceSet* qt_resources_of(HINSTANCE instance) { return instance ? instance->resources : nullptr; }

@@ -89,7 +89,8 @@ void QtPainterBackend::prepare_painter() {
     const QTransform inverse = painter_->worldTransform().inverted(&invertible);
     if (device && invertible) {
         const int ratio = static_cast<int>(std::ceil(std::max(1.0, device->devicePixelRatio())));
-        const QRectF area(0, 0, static_cast<qreal>(device->width()) * ratio, static_cast<qreal>(device->height()) * ratio);
+        const QRectF area(0, 0, static_cast<qreal>(device->width()) * ratio,
+                          static_cast<qreal>(device->height()) * ratio);
         bounds_ = inverse.mapRect(area).toAlignedRect();
     }
 }

@@ -22,10 +22,10 @@ struct DialogWindow : HWND__ {
     HWND owner = nullptr;
     std::map<int, QWidget*> items;  // by control id; labels with id 0xFFFF are not reachable
     QWidget* first_tab_stop = nullptr;
-    int default_id = IDOK;        // the BS_DEFPUSHBUTTON control, which Enter presses
-    bool ended = false;           // EndDialog was called
-    INT_PTR result = 0;           // what EndDialog was given
-    QEventLoop* modal_loop = nullptr;  // running while the dialog is shown
+    int default_id = IDOK;                                   // the BS_DEFPUSHBUTTON control, which Enter presses
+    bool ended = false;                                      // EndDialog was called
+    INT_PTR result = 0;                                      // what EndDialog was given
+    QEventLoop* modal_loop = nullptr;                        // running while the dialog is shown
     std::map<int, std::unique_ptr<HWND__>> control_handles;  // GetDlgItem's handles, made on demand
     // Every control in template order, with whether it starts a group
     // (WS_GROUP): the arrow keys move within a group.
@@ -67,8 +67,7 @@ void send_dialog_command(DialogWindow* dialog, int id);
 
 // Shows a dialog modally: WM_INITDIALOG first, then the dialog until its
 // procedure calls EndDialog; returns what EndDialog was given.
-INT_PTR run_modal_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure,
-                         LPARAM init_param);
+INT_PTR run_modal_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure, LPARAM init_param);
 
 // The dialog a handle stands for, or null for any other window.
 DialogWindow* dialog_of(HWND window);

@@ -20,9 +20,9 @@ constexpr uint32_t kButtonTypeMask = 0x0F;
 
 Qt::Alignment static_alignment(uint32_t style) {
     switch (style & kStaticTypeMask) {
-    case SS_CENTER: return Qt::AlignHCenter | Qt::AlignTop;
-    case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
-    default: return Qt::AlignLeft | Qt::AlignTop;
+        case SS_CENTER: return Qt::AlignHCenter | Qt::AlignTop;
+        case SS_RIGHT: return Qt::AlignRight | Qt::AlignTop;
+        default: return Qt::AlignLeft | Qt::AlignTop;
     }
 }
 
@@ -167,6 +167,4 @@ INT_PTR send_to_dialog(DialogWindow* dialog, UINT message, WPARAM wparam, LPARAM
     return dialog->procedure(dialog, message, wparam, lparam);
 }
 
-void send_dialog_command(DialogWindow* dialog, int id) {
-    send_to_dialog(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
+void send_dialog_command(DialogWindow* dialog, int id) { send_to_dialog(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0); }

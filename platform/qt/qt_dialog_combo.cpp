@@ -21,9 +21,8 @@ QWidget* make_combo_box(const rc::DialogControl& control, DialogWindow* dialog, 
     box->setGeometry(area);
     const int id = control.id;
     // Only the user's choice notifies, as CB_SETCURSEL does not.
-    QObject::connect(box, &QComboBox::activated, box, [dialog, id] {
-        send_to_dialog(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0);
-    });
+    QObject::connect(box, &QComboBox::activated, box,
+                     [dialog, id] { send_to_dialog(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), 0); });
     return box;
 }
 

@@ -77,8 +77,8 @@ void DialogEdit::contextMenuEvent(QContextMenuEvent* event) {
 void DialogEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     Qt::FocusReason reason = event->reason();
-    if (!auto_scroll_ && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                          reason == Qt::ShortcutFocusReason)) {
+    if (!auto_scroll_ &&
+        (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)) {
         select_whole_text();
     }
 }

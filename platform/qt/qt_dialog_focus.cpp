@@ -83,15 +83,11 @@ LRESULT SendMessageA(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
         if (auto* trackbar = dynamic_cast<DialogTrackbar*>(control->widget))
             return trackbar->message(message, wparam, lparam);
         switch (message) {
-            case EM_SETSEL:
-                set_selection(control->widget, wparam, lparam);
-                return 0;
+            case EM_SETSEL: set_selection(control->widget, wparam, lparam); return 0;
             case EM_SHOWBALLOONTIP:
                 if (!qobject_cast<QLineEdit*>(control->widget)) return FALSE;
                 return qt_show_balloon_tip(control->widget, reinterpret_cast<const EDITBALLOONTIP*>(lparam));
-            case EM_HIDEBALLOONTIP:
-                qt_hide_balloon_tip(control->widget);
-                return TRUE;
+            case EM_HIDEBALLOONTIP: qt_hide_balloon_tip(control->widget); return TRUE;
             default: {
                 LRESULT result = 0;
                 return combo_box_message(control->widget, message, wparam, lparam, &result) ? result : 0;

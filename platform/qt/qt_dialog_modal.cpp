@@ -48,8 +48,7 @@ void show_modally(DialogWindow* dialog) {
 
 }  // namespace
 
-INT_PTR run_modal_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure,
-                         LPARAM init_param) {
+INT_PTR run_modal_dialog(const rc::DialogTemplate& dialog_template, HWND owner, DLGPROC procedure, LPARAM init_param) {
     DialogWindow* dialog = create_dialog(dialog_template, owner, procedure);
     if (!dialog) return -1;
     if (send_to_dialog(dialog, WM_INITDIALOG, 0, init_param)) focus_first_tab_stop(dialog);

@@ -37,8 +37,8 @@ protected:
         const bool alt = key->modifiers() & Qt::AltModifier;
         const UINT message = press ? (alt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (alt ? WM_SYSKEYUP : WM_KEYUP);
         const QString text = key->text();
-        const unsigned typed = press && text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F
-                                   ? text[0].unicode() : 0;
+        const unsigned typed =
+            press && text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F ? text[0].unicode() : 0;
         qt_post_message(focused_handle(dialog_), message, virtual_key, press ? 1 : static_cast<LPARAM>(0xC0000001),
                         key->modifiers(), typed);
         return true;

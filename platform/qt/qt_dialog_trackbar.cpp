@@ -26,9 +26,7 @@ DialogTrackbar::DialogTrackbar(DialogWindow* dialog, int id, QWidget* parent)
 
 // Changes made by the program (TBM_SETPOS, ranges) are silent, as on
 // Windows; valueChanged reaches here only for the user's.
-void DialogTrackbar::user_moved() {
-    notify(isSliderDown() ? TB_THUMBTRACK : action_code_);
-}
+void DialogTrackbar::user_moved() { notify(isSliderDown() ? TB_THUMBTRACK : action_code_); }
 
 void DialogTrackbar::notify(int code) {
     HWND self = GetDlgItem(dialog_, id_);
@@ -66,13 +64,31 @@ bool DialogTrackbar::key_down(UINT key) {
     int target = value();
     switch (key) {
         case VK_LEFT:
-        case VK_UP: code = TB_LINEUP; target -= line_size_; break;
+        case VK_UP:
+            code = TB_LINEUP;
+            target -= line_size_;
+            break;
         case VK_RIGHT:
-        case VK_DOWN: code = TB_LINEDOWN; target += line_size_; break;
-        case VK_PRIOR: code = TB_PAGEUP; target -= page; break;
-        case VK_NEXT: code = TB_PAGEDOWN; target += page; break;
-        case VK_HOME: code = TB_TOP; target = minimum(); break;
-        case VK_END: code = TB_BOTTOM; target = maximum(); break;
+        case VK_DOWN:
+            code = TB_LINEDOWN;
+            target += line_size_;
+            break;
+        case VK_PRIOR:
+            code = TB_PAGEUP;
+            target -= page;
+            break;
+        case VK_NEXT:
+            code = TB_PAGEDOWN;
+            target += page;
+            break;
+        case VK_HOME:
+            code = TB_TOP;
+            target = minimum();
+            break;
+        case VK_END:
+            code = TB_BOTTOM;
+            target = maximum();
+            break;
         default: return false;
     }
     {
@@ -85,10 +101,14 @@ bool DialogTrackbar::key_down(UINT key) {
 
 bool DialogTrackbar::key_up(UINT key) {
     switch (key) {
-        case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
-        case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
-            notify(TB_ENDTRACK);
-            return true;
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END: notify(TB_ENDTRACK); return true;
         default: return false;
     }
 }

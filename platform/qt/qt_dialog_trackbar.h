@@ -35,6 +35,6 @@ private:
     DialogWindow* dialog_;
     int id_;
     int line_size_ = 1;
-    int page_size_ = 0;  // 0 until set: a fifth of the range, as the control's default
+    int page_size_ = 0;                // 0 until set: a fifth of the range, as the control's default
     int action_code_ = TB_THUMBTRACK;  // what the user's last action was, as a TB_ code
 };

@@ -27,8 +27,7 @@ QFont dialog_font() {
 
 DialogBaseUnits dialog_base_units(const QFont& font) {
     QFontMetrics metrics(font);
-    int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     // The average of the 52 letters, rounded to a whole pixel.
     return {(letters / 26 + 1) / 2, metrics.height()};
 }

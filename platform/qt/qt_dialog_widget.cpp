@@ -22,8 +22,7 @@ int focused_button_id(const DialogWindow* dialog) {
 
 }  // namespace
 
-DialogWidget::DialogWidget(DialogWindow* dialog)
-    : QDialog(nullptr), dialog_(dialog) {
+DialogWidget::DialogWidget(DialogWindow* dialog) : QDialog(nullptr), dialog_(dialog) {
     qt_give_modal_frame(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { frame_default_for(now); });
 }
@@ -44,24 +43,22 @@ void DialogWidget::frame_default_for(QWidget* focus) {
 // is Cancel. The procedure decides what either does.
 void DialogWidget::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        int id = focused_button_id(dialog_);
-        send_dialog_command(dialog_, id ? id : dialog_->default_id);
-        return;
-    }
-    case Qt::Key_Escape:
-        send_dialog_command(dialog_, IDCANCEL);
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            int id = focused_button_id(dialog_);
+            send_dialog_command(dialog_, id ? id : dialog_->default_id);
+            return;
+        }
+        case Qt::Key_Escape: send_dialog_command(dialog_, IDCANCEL); return;
+        default: QDialog::keyPressEvent(event);
     }
 }
 
 // A push button wants no arrow keys: they move the focus within its group,
 // never out of it as Qt's own tab-order walk would.
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched)) return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress || !qobject_cast<QPushButton*>(watched))
+        return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down) return false;
     if (static_cast<QKeyEvent*>(event)->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) return false;

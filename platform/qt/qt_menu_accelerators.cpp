@@ -17,8 +17,8 @@ bool modifiers_match(uint8_t flags, Qt::KeyboardModifiers modifiers) {
 
 bool entry_matches(const rc::Accelerator& entry, const MSG& message, Qt::KeyboardModifiers modifiers) {
     if (entry.flags & FVIRTKEY) {
-        return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) &&
-               entry.key == message.wParam && modifiers_match(entry.flags, modifiers);
+        return (message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) && entry.key == message.wParam &&
+               modifiers_match(entry.flags, modifiers);
     }
     // A character entry answers the character a key typed; only Alt is
     // part of its key.

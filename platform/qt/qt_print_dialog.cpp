@@ -16,9 +16,9 @@ namespace {
 // belong to printing only. The Help button of the flags has no counterpart
 // in Qt's dialog.
 QAbstractPrintDialog::PrintDialogOptions dialog_options(DWORD flags) {
-    QAbstractPrintDialog::PrintDialogOptions options =
-        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies |
-        QAbstractPrintDialog::PrintShowPageSize;
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintCollateCopies |
+                                                       QAbstractPrintDialog::PrintShowPageSize;
     bool setup = flags & PD_PRINTSETUP;
     if (!setup && !(flags & PD_NOPAGENUMS)) options |= QAbstractPrintDialog::PrintPageRange;
     if (!setup && !(flags & PD_NOSELECTION)) options |= QAbstractPrintDialog::PrintSelection;

@@ -14,9 +14,9 @@ namespace {
 QIcon extension_arrow() {
     QIcon icon;
     for (const char* size : {"8", "16", "32"}) {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png")
-                                .arg(QLatin1String(size)),
-                            "png");
+        QImageReader reader(
+            QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png").arg(QLatin1String(size)),
+            "png");
         reader.setAutoDetectImageFormat(false);  // no plug-in is asked about the file
         const QImage image = reader.read();
         if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);

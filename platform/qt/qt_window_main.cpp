@@ -101,8 +101,8 @@ QtWindow* qt_window_record(HWND window) {
     return record && !record->destroyed ? record : nullptr;
 }
 
-HWND CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width,
-                     int height, HWND, HMENU, HINSTANCE instance, LPVOID) {
+HWND CreateWindowExA(DWORD, LPCSTR class_name, LPCSTR window_name, DWORD style, int x, int y, int width, int height,
+                     HWND, HMENU, HINSTANCE instance, LPVOID) {
     const WindowClass* window_class = qt_find_window_class(class_name);
     if (!window_class || !QApplication::instance()) return nullptr;
     QtWindow* window = make_window(window_class, window_name, instance);

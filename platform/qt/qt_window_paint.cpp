@@ -47,7 +47,8 @@ HDC BeginPaint(HWND handle, PAINTSTRUCT* paint) {
     QRect area = window->in_paint_event ? window->update_rect : QRect();
     paint->rcPaint = {area.left(), area.top(), area.right() + 1, area.bottom() + 1};
     // As on Windows, the background is erased through the window procedure.
-    paint->fErase = qt_send_message(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->paint_dc), 0) ? FALSE : TRUE;
+    paint->fErase =
+        qt_send_message(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window->paint_dc), 0) ? FALSE : TRUE;
     return window->paint_dc;
 }
 
@@ -66,11 +67,8 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
     QtWindow* window = qt_window_record(handle);
     if (!window) return 0;
     switch (message) {
-        case WM_CLOSE:
-            DestroyWindow(handle);
-            return 0;
-        case WM_ERASEBKGND:
-            return erase_background(window);
+        case WM_CLOSE: DestroyWindow(handle); return 0;
+        case WM_ERASEBKGND: return erase_background(window);
         case WM_PAINT: {
             PAINTSTRUCT paint;
             if (BeginPaint(handle, &paint)) EndPaint(handle, &paint);
@@ -83,7 +81,6 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) 
             if (wparam == VK_F1 + 9 && !(lparam & (LPARAM(1) << 29)) && window->frame)
                 qt_activate_menu_bar(window->menu_bar);
             return 0;
-        default:
-            return 0;
+        default: return 0;
     }
 }

@@ -29,8 +29,7 @@ const Record* find_named(const std::vector<Record>& records, const char* name) {
 
 ResourceSet parse_embedded() {
     std::string error;
-    std::optional<ResourceSet> set =
-        parse_resource_script(std::string(kEmbeddedScript, kEmbeddedScriptSize), &error);
+    std::optional<ResourceSet> set = parse_resource_script(std::string(kEmbeddedScript, kEmbeddedScriptSize), &error);
     if (set) return std::move(*set);
     // Only a broken build gets here: say so once and carry on without
     // resources, so windows and dialogs report their own failures.
@@ -46,9 +45,7 @@ const AcceleratorTable* find_accelerators(const ResourceSet& set, const char* na
     return find_named(set.accelerators, name);
 }
 
-const DialogTemplate* find_dialog(const ResourceSet& set, const char* name) {
-    return find_named(set.dialogs, name);
-}
+const DialogTemplate* find_dialog(const ResourceSet& set, const char* name) { return find_named(set.dialogs, name); }
 
 const ResourceSet& program_resources() {
     static const ResourceSet set = parse_embedded();

@@ -65,17 +65,13 @@ struct Parser {
     }
     bool fail(const std::string& message) { return fail_at(peek().line, message); }
 
-    bool is_word(const char* word) const {
-        return peek().kind == TokenKind::Word && upper(peek().text) == word;
-    }
+    bool is_word(const char* word) const { return peek().kind == TokenKind::Word && upper(peek().text) == word; }
     bool accept_word(const char* word) {
         if (!is_word(word)) return false;
         take();
         return true;
     }
-    bool expect_word(const char* word) {
-        return accept_word(word) || fail(std::string("expected ") + word);
-    }
+    bool expect_word(const char* word) { return accept_word(word) || fail(std::string("expected ") + word); }
     bool accept(TokenKind kind) {
         if (peek().kind != kind) return false;
         take();
@@ -130,8 +126,11 @@ struct Parser {
     }
 
     static bool menu_option_flag(const std::string& word, uint16_t* flag) {
-        static const struct { const char* word; uint16_t flag; } kOptions[] = {
-            {"HELP", kMenuHelp},       {"GRAYED", kMenuGrayed},       {"INACTIVE", kMenuInactive},
+        static const struct {
+            const char* word;
+            uint16_t flag;
+        } kOptions[] = {
+            {"HELP", kMenuHelp},       {"GRAYED", kMenuGrayed},   {"INACTIVE", kMenuInactive},
             {"CHECKED", kMenuChecked}, {"MENUBREAK", kMenuBreak}, {"MENUBARBREAK", kMenuBarBreak},
         };
         for (const auto& option : kOptions) {
@@ -219,8 +218,7 @@ struct Parser {
     bool accelerator_entry(Accelerator* entry) {
         bool from_string = false;
         std::string key_text;
-        if (!accelerator_key(entry, &from_string, &key_text) || !expect_comma() || !number(&entry->id))
-            return false;
+        if (!accelerator_key(entry, &from_string, &key_text) || !expect_comma() || !number(&entry->id)) return false;
         while (accept_comma()) {
             if (peek().kind != TokenKind::Word) return fail("expected an accelerator option");
             const int option_line = peek().line;
@@ -262,9 +260,9 @@ struct Parser {
         else return fail("expected the control text");
         uint16_t id = 0;
         if (!expect_comma() || !number(&id) || !expect_comma() || !control_class(&control->class_name) ||
-            !expect_comma() || !number(&control->style) || !expect_comma() || !number(&control->x) ||
-            !expect_comma() || !number(&control->y) || !expect_comma() || !number(&control->width) ||
-            !expect_comma() || !number(&control->height))
+            !expect_comma() || !number(&control->style) || !expect_comma() || !number(&control->x) || !expect_comma() ||
+            !number(&control->y) || !expect_comma() || !number(&control->width) || !expect_comma() ||
+            !number(&control->height))
             return false;
         control->id = id;
         control->style |= kChildVisible;
@@ -276,8 +274,8 @@ struct Parser {
         DialogTemplate dialog;
         dialog.name = upper(name);
         dialog.language = language;
-        if (!number(&dialog.x) || !expect_comma() || !number(&dialog.y) || !expect_comma() ||
-            !number(&dialog.width) || !expect_comma() || !number(&dialog.height))
+        if (!number(&dialog.x) || !expect_comma() || !number(&dialog.y) || !expect_comma() || !number(&dialog.width) ||
+            !expect_comma() || !number(&dialog.height))
             return false;
         dialog.style = kDefaultDialogStyle;
         bool has_caption = false;

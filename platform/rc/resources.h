@@ -24,9 +24,9 @@ constexpr uint16_t kMenuEnd = 0x0080;
 constexpr uint16_t kMenuHelp = 0x4000;
 
 struct MenuItem {
-    std::string text;  // as stored, with '&' marking the mnemonic
-    int id = 0;        // command id; 0 for separators and popups
-    uint16_t flags = 0;  // the kMenu flags above
+    std::string text;                // as stored, with '&' marking the mnemonic
+    int id = 0;                      // command id; 0 for separators and popups
+    uint16_t flags = 0;              // the kMenu flags above
     std::vector<MenuItem> children;  // the items of a popup
 };
 
@@ -50,8 +50,8 @@ struct AcceleratorTable {
 
 struct DialogControl {
     std::string text;
-    int id = 0;                 // 0xFFFF for -1
-    std::string class_name;     // upper case: STATIC, EDIT, BUTTON
+    int id = 0;              // 0xFFFF for -1
+    std::string class_name;  // upper case: STATIC, EDIT, BUTTON
     uint32_t style = 0;
     int x = 0, y = 0, width = 0, height = 0;  // dialog units
 };

@@ -89,8 +89,7 @@ bool ScriptLexer::read_number(Token* token) {
         ++pos_;
     }
     while (peek() == 'L' || peek() == 'l' || peek() == 'U' || peek() == 'u') ++pos_;
-    if (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_')
-        return fail(token->line, "malformed number");
+    if (std::isalnum(static_cast<unsigned char>(peek())) || peek() == '_') return fail(token->line, "malformed number");
     token->value = static_cast<int64_t>(value);
     return true;
 }

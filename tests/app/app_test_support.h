@@ -25,9 +25,9 @@ struct ModalSeen {
     bool shown = false;
     QString class_name;  // Qt class: QMessageBox, QPrintDialog, ...
     QString title;
-    QString text;          // a message box's text
+    QString text;  // a message box's text
     QWidget* parent = nullptr;
-    int icon = 0;          // a message box's QMessageBox::Icon
+    int icon = 0;  // a message box's QMessageBox::Icon
 };
 
 // While it lives, closes the modal windows that appear within a few seconds,

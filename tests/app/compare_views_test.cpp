@@ -41,13 +41,23 @@ TEST(ComparisonLabel, NamesTheSchemeOrTheFirstSettingThatDiffers) {
         // The scheme comes first, whatever else differs.
         {"Prev: one-time", [](ModelParameters& p) { p.mode = OneTime; }, [](ModelParameters& p) { p.r0 = 4; }},
         // Dialog order: R_0 before T_max.
-        {"Prev: R_0 2.50", [](ModelParameters&) {}, [](ModelParameters& p) { p.r0 = 2; p.step_count = 400; }},
+        {"Prev: R_0 2.50", [](ModelParameters&) {},
+         [](ModelParameters& p) {
+             p.r0 = 2;
+             p.step_count = 400;
+         }},
         {"Prev: T_max 200.00", [](ModelParameters&) {}, [](ModelParameters& p) { p.step_count = 400; }},
         {"Prev: E(0) 1.00", [](ModelParameters&) {}, [](ModelParameters& p) { p.initial_state.E = 5; }},
         {"Prev: t_srt1 10.00", [](ModelParameters& p) { p.mode = OneTime; },
-         [](ModelParameters& p) { p.mode = OneTime; p.one_time[0].t_srt = 20; }},
+         [](ModelParameters& p) {
+             p.mode = OneTime;
+             p.one_time[0].t_srt = 20;
+         }},
         {"Prev: on 350.00", [](ModelParameters& p) { p.mode = Intermittent; },
-         [](ModelParameters& p) { p.mode = Intermittent; p.intermittent.on_threshold = 200; }},
+         [](ModelParameters& p) {
+             p.mode = Intermittent;
+             p.intermittent.on_threshold = 200;
+         }},
         // A one-time slot plays no part in a run without intervention.
         {"Previous run", [](ModelParameters&) {}, [](ModelParameters& p) { p.one_time[0].t_srt = 20; }},
         {"Previous run", [](ModelParameters&) {}, [](ModelParameters&) {}},
@@ -258,7 +268,7 @@ TEST_F(CompareViewsTest, PrintedPreviousRunShowsGapsAt150Dpi) {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm is not installed";
     QTemporaryDir folder;
     for (int s : {0, 1, 3, 4}) command(IDM_SHOW_SUSCEPTIBLE + s);  // I alone
-    model_parameters.r0 = 1.2;  // I peaks near 620, late: the previous run
+    model_parameters.r0 = 1.2;                                     // I peaks near 620, late: the previous run
     command(IDM_CALCULATE);
     model_parameters.r0 = 4;
     model_parameters.step_count = 200;  // the current run ends at day 50

@@ -39,7 +39,8 @@ TEST_F(MenuKeysTest, F10AndATapOfAltHighlightTheFirstMenu) {
     };
     const Case cases[] = {
         {"F10", [](QWidget* w) { QTest::keyClick(w, Qt::Key_F10); }},
-        {"Alt", [](QWidget* w) {
+        {"Alt",
+         [](QWidget* w) {
              QTest::keyPress(w, Qt::Key_Alt, Qt::AltModifier);
              QTest::keyRelease(w, Qt::Key_Alt, Qt::NoModifier);
          }},

@@ -65,10 +65,12 @@ void choose(DialogWindow* dialog, int id, const std::string& name) {
 void fill(DialogWindow* dialog, const DialogInput& input) {
     choose(dialog, kPlotSettingId, input.first);
     choose(dialog, kPlotSettingId + kPlotSecondOffset, input.second);
-    const std::pair<int, const std::string*> texts[] = {
-        {kPlotFromId, &input.from}, {kPlotToId, &input.to}, {kPlotStepId, &input.step},
-        {kPlotFromId + kPlotSecondOffset, &input.from2}, {kPlotToId + kPlotSecondOffset, &input.to2},
-        {kPlotStepId + kPlotSecondOffset, &input.step2}};
+    const std::pair<int, const std::string*> texts[] = {{kPlotFromId, &input.from},
+                                                        {kPlotToId, &input.to},
+                                                        {kPlotStepId, &input.step},
+                                                        {kPlotFromId + kPlotSecondOffset, &input.from2},
+                                                        {kPlotToId + kPlotSecondOffset, &input.to2},
+                                                        {kPlotStepId + kPlotSecondOffset, &input.step2}};
     for (const auto& [id, text] : texts)
         if (!text->empty()) SetDlgItemTextA(dialog, id, text->c_str());
     if (input.outcomes.empty()) return;
@@ -134,13 +136,16 @@ struct SweepCase {
 
 const SweepCase kSweeps[] = {
     {IDM_CALCULATE, {}, {}, {"none", "r0=1:5:0.05"}},
-    {IDM_CALCULATE, {{"latent", "3"}, {"tmax", "300"}},
+    {IDM_CALCULATE,
+     {{"latent", "3"}, {"tmax", "300"}},
      {"infectious", "2", "8", "0.5", "", "", "", "", {kPeakB, kDayOfPeakB}},
      {"none", "latent=3", "tmax=300", "infectious=2:8:0.5"}},
-    {IDM_ONE_TIME, {{"redct1", "0.6"}, {"start1", "20"}, {"stop1", "80"}},
+    {IDM_ONE_TIME,
+     {{"redct1", "0.6"}, {"start1", "20"}, {"stop1", "80"}},
      {"start1", "0", "40", "10", "redct1", "0.2", "0.8", "0.3", {kFinalS}},
      {"one-time", "stop1=80", "start1=0:40:10", "redct1=0.2:0.8:0.3"}},
-    {IDM_INTERMITTENT, {{"r0", "3"}},
+    {IDM_INTERMITTENT,
+     {{"r0", "3"}},
      {"on", "50", "400", "50", "", "", "", "", {kPeakI, kDaysReduced}},
      {"intermittent", "r0=3", "on=50:400:50"}},
 };
@@ -240,12 +245,15 @@ TEST_F(ParameterPlotTest, LinesRunThroughTheSavedRows) {
             const double top = nice_top(largest);
             std::vector<std::string> expected;
             for (const auto& row : rows) {
-                const int x = static_cast<int>((row[0] - low) * static_cast<double>(2000 / (static_cast<long double>(high) - low)) + 0.5L);
-                const int y = static_cast<int>(row[1 + outcome] * static_cast<double>(1000 / static_cast<long double>(top)) + 0.5L);
+                const int x = static_cast<int>(
+                    (row[0] - low) * static_cast<double>(2000 / (static_cast<long double>(high) - low)) + 0.5L);
+                const int y = static_cast<int>(
+                    row[1 + outcome] * static_cast<double>(1000 / static_cast<long double>(top)) + 0.5L);
                 expected.push_back((expected.empty() ? "MoveToEx(" : "LineTo(") + std::to_string(x) + "," +
                                    std::to_string(y) + ")");
             }
-            EXPECT_EQ(chain_of(calls, plot_outcome_styles[outcome].colour), expected) << plot_outcome_styles[outcome].name;
+            EXPECT_EQ(chain_of(calls, plot_outcome_styles[outcome].colour), expected)
+                << plot_outcome_styles[outcome].name;
         }
         const std::vector<std::string> frame = {"MoveToEx(2000,0)", "LineTo(0,0)", "LineTo(0,1000)",
                                                 "LineTo(2000,1000)", "LineTo(2000,0)"};
@@ -268,7 +276,8 @@ TEST_F(ParameterPlotTest, HeatMapCellsCarryTheSavedValuesColours) {
         if (call.rfind("CreateSolidBrush(", 0) == 0) colours.push_back(std::stoul(call.substr(17, 8), nullptr, 16));
     ASSERT_GE(colours.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const double share = static_cast<double>((rows[i][2 + kFinalS] - static_cast<long double>(low)) / (static_cast<long double>(high) - low));
+        const double share = static_cast<double>((rows[i][2 + kFinalS] - static_cast<long double>(low)) /
+                                                 (static_cast<long double>(high) - low));
         EXPECT_EQ(colours[i], static_cast<unsigned>(heat_colour(share))) << i;
     }
 }
@@ -281,8 +290,10 @@ TEST_F(ParameterPlotTest, PngOfTheSweepIsTheWindowsPicture) {
         ASSERT_TRUE(parameter_plot_shown());
         std::vector<std::string> arguments = sweep_arguments(c);
         std::string columns;
-        for (int o : shown_parameter_plot.plot.shown) columns += std::string(columns.empty() ? "" : ",") + plot_outcome_styles[o].name;
-        arguments.insert(arguments.end(), {"--plot", columns, "--png", "plot.png", "--size", "1000x700", "-o", "p.csv"});
+        for (int o : shown_parameter_plot.plot.shown)
+            columns += std::string(columns.empty() ? "" : ",") + plot_outcome_styles[o].name;
+        arguments.insert(arguments.end(),
+                         {"--plot", columns, "--png", "plot.png", "--size", "1000x700", "-o", "p.csv"});
         const ProgramResult sweep = run_quorvane(dir(), arguments);
         ASSERT_EQ(sweep.status, 0) << sweep.err;
         QImage window_picture(1000, 700, QImage::Format_RGB32);
@@ -309,7 +320,7 @@ TEST_F(ParameterPlotTest, RefusalsKeepTheDialogOpenWithTheReason) {
         {one("r0", "5", "1", "0.5"), "the step leads away from TO"},
         {one("r0", "0", "100", "0.0001"), "more than 100000 points"},
         {{"r0", "1", "5", "0.01", "latent", "1", "1000", "1", {}}, "more than 100000 points"},
-        {one("latent", "0", "4", "1"), "latent"},      // the main parameters refuse a latent period of 0
+        {one("latent", "0", "4", "1"), "latent"},        // the main parameters refuse a latent period of 0
         {one("redct1", "0.5", "1.5", "0.5"), "redct1"},  // a reduction above 1, at the range's end
         {one("r0", "abc", "5", "1"), "not a number"},
         {{"r0", "1", "5", "1", "r0", "1", "2", "1", {}}, "the second setting is the first one"},
@@ -351,10 +362,10 @@ TEST_F(ParameterPlotTest, CommandsThatReturnToTheRunChart) {
     const struct {
         unsigned id;
         bool leaves;
-    } kCommands[] = {{IDM_CALCULATE, true},    {IDM_ONE_TIME, true},      {IDM_INTERMITTENT, true},
-                     {IDM_MAIN_PARAMETERS, true}, {IDM_SCALE, true},      {IDM_COMPARE, true},
-                     {IDM_FIT_TO_RUN, true},   {IDM_LOG_AXIS, true},      {IDM_HELP, false},
-                     {IDM_SAVE_SCENARIO, false}, {IDM_SAVE_DATA, false}};
+    } kCommands[] = {{IDM_CALCULATE, true},       {IDM_ONE_TIME, true},  {IDM_INTERMITTENT, true},
+                     {IDM_MAIN_PARAMETERS, true}, {IDM_SCALE, true},     {IDM_COMPARE, true},
+                     {IDM_FIT_TO_RUN, true},      {IDM_LOG_AXIS, true},  {IDM_HELP, false},
+                     {IDM_SAVE_SCENARIO, false},  {IDM_SAVE_DATA, false}};
     for (const auto& c : kCommands) {
         SCOPED_TRACE(c.id);
         plot({});
@@ -393,8 +404,11 @@ TEST_F(ParameterPlotTest, ReadoutShowsTheNearestPointsValues) {
     const struct {
         int x;
         long long scenario;
-    } kPoints[] = {{frame.left, 0},  {(frame.left + frame.right) / 2 - 3, 1}, {frame.right - 1, 2},
-                   {frame.right + 5, -1}, {frame.left + 1, 0}};
+    } kPoints[] = {{frame.left, 0},
+                   {(frame.left + frame.right) / 2 - 3, 1},
+                   {frame.right - 1, 2},
+                   {frame.right + 5, -1},
+                   {frame.left + 1, 0}};
     for (const auto& point : kPoints) EXPECT_EQ(plot_point_at(point.x, middle), point.scenario) << point.x;
     EXPECT_EQ(plot_point_at(frame.left, frame.top - 5), -1);
     const std::vector<std::vector<double>> rows = rows_of(shown_parameter_plot.csv);
@@ -417,8 +431,10 @@ TEST_F(ParameterPlotTest, ReadoutShowsTheNearestPointsValues) {
     const struct {
         int x, y;
         long long scenario;
-    } kCells[] = {{frame.left + 1, frame.bottom - 1, 0}, {frame.left + 1, frame.top + 1, 2},
-                  {frame.right - 1, frame.bottom - 1, 12}, {frame.right - 1, frame.top + 1, 14},
+    } kCells[] = {{frame.left + 1, frame.bottom - 1, 0},
+                  {frame.left + 1, frame.top + 1, 2},
+                  {frame.right - 1, frame.bottom - 1, 12},
+                  {frame.right - 1, frame.top + 1, 14},
                   {(frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2, 7}};
     for (const auto& cell : kCells) EXPECT_EQ(plot_point_at(cell.x, cell.y), cell.scenario) << cell.x << "," << cell.y;
     const std::vector<std::string> cell_lines = plot_readout_lines(7);

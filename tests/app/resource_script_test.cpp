@@ -87,7 +87,6 @@ TEST(ResourceScript, EveryPrefixOfTheProgramScriptIsHandled) {
     }
 }
 
-
 // The tokens of a line, as kind, text or value, so a table can state them.
 std::vector<std::string> token_texts(const std::string& text, std::string* error) {
     rc::ScriptLexer lexer(text, error);
@@ -119,8 +118,9 @@ TEST(ScriptLexer, DirectivesSignsAndNumbers) {
         {"  #  pragma once\n#include \"resource.h\"",
          {"#pragma @1", "word once @1", "#include @2", "string resource.h @2"}},
         {"/* before */ #define\n", {"#define @1"}},
-        {"IDC_X + 3, -1,4-2", {"word IDC_X @1", "+ @1", "number 3 @1", ", @1", "- @1", "number 1 @1", ", @1",
-                               "number 4 @1", "- @1", "number 2 @1"}},
+        {"IDC_X + 3, -1,4-2",
+         {"word IDC_X @1", "+ @1", "number 3 @1", ", @1", "- @1", "number 1 @1", ", @1", "number 4 @1", "- @1",
+          "number 2 @1"}},
         {"0xFFFFFFFF 7L", {"number 4294967295 @1", "number 7 @1"}},
     };
     for (const Case& c : cases) {
@@ -152,8 +152,8 @@ TEST(ScriptLexer, ErrorsNameTheirLine) {
 // A control whose id is written as `expression` after the lines of
 // `prelude`: what the id becomes, as a 16-bit id is stored.
 int control_id(const std::string& prelude, const std::string& expression, std::string* error) {
-    const std::string script = prelude + "\nD DIALOG 1, 2, 3, 4\nBEGIN\n CONTROL \"t\", " + expression +
-                               ", BUTTON, 0, 0, 0, 1, 1\nEND\n";
+    const std::string script =
+        prelude + "\nD DIALOG 1, 2, 3, 4\nBEGIN\n CONTROL \"t\", " + expression + ", BUTTON, 0, 0, 0, 1, 1\nEND\n";
     std::optional<rc::ResourceSet> set = rc::parse_resource_script(script, error);
     if (!set || set->dialogs.size() != 1 || set->dialogs[0].controls.size() != 1) return -1000;
     return set->dialogs[0].controls[0].id;
@@ -237,7 +237,8 @@ TEST(ResourceScript, DirectiveAndNameErrorsNameTheirLine) {
     for (int i = 0; i < 40; ++i) nested += "#define N" + std::to_string(i) + " N" + std::to_string(i + 1) + "\n";
     std::string doubling;  // each name standing for the next twice: 2^13 tokens in the end
     for (int i = 0; i < 13; ++i)
-        doubling += "#define D" + std::to_string(i) + " D" + std::to_string(i + 1) + " D" + std::to_string(i + 1) + "\n";
+        doubling +=
+            "#define D" + std::to_string(i) + " D" + std::to_string(i + 1) + " D" + std::to_string(i + 1) + "\n";
     const Case cases[] = {
         {"M MENU\nBEGIN\n  MENUITEM \"a\", IDM_NONE\nEND\n", "line 3: undefined symbol IDM_NONE"},
         {"D DIALOG 1, 2, 3, 4\nBEGIN\n CONTROL \"\", IDC_BASE + 1, EDIT, 0, 1, 2, 3, 4\nEND\n",

@@ -102,13 +102,13 @@ TEST(ProgramResources, AcceleratorTableInStoredOrder) {
         uint8_t flags;
     };
     const std::vector<Row> expected = {
-        {0x50, IDM_PRINT, 0x09},         {0x52, IDM_PRINTER_SETUP, 0x09}, {0x58, IDM_EXIT, 0x09},
-        {0x4E, IDM_CALCULATE, 0x09},     {0x43, IDM_CALCULATE, 0x09},     {0x4D, IDM_MAIN_PARAMETERS, 0x09},
-        {0x4F, IDM_ONE_TIME, 0x09},      {0x49, IDM_INTERMITTENT, 0x09},  {0x53, IDM_SCALE, 0x09},
-        {0x45, IDM_SAVE_DATA, 0x09},     {0x4B, IDM_COMPARE, 0x09},       {0x4F, IDM_OPEN_SCENARIO, 0x0D},
-        {0x53, IDM_SAVE_SCENARIO, 0x0D}, {0x46, IDM_FIT_TO_RUN, 0x09},    {0x47, IDM_LOG_AXIS, 0x09},
-        {0x55, IDM_RUN_SUMMARY, 0x09},   {0x48, IDM_SHADE_PERIODS, 0x09}, {0x4B, IDM_KEEP_RUN, 0x0D},
-        {0x44, IDM_OPEN_OBSERVED, 0x09}, {0x54, IDM_FIT_OBSERVED, 0x09},  {0x4C, IDM_SLIDERS, 0x09},
+        {0x50, IDM_PRINT, 0x09},          {0x52, IDM_PRINTER_SETUP, 0x09}, {0x58, IDM_EXIT, 0x09},
+        {0x4E, IDM_CALCULATE, 0x09},      {0x43, IDM_CALCULATE, 0x09},     {0x4D, IDM_MAIN_PARAMETERS, 0x09},
+        {0x4F, IDM_ONE_TIME, 0x09},       {0x49, IDM_INTERMITTENT, 0x09},  {0x53, IDM_SCALE, 0x09},
+        {0x45, IDM_SAVE_DATA, 0x09},      {0x4B, IDM_COMPARE, 0x09},       {0x4F, IDM_OPEN_SCENARIO, 0x0D},
+        {0x53, IDM_SAVE_SCENARIO, 0x0D},  {0x46, IDM_FIT_TO_RUN, 0x09},    {0x47, IDM_LOG_AXIS, 0x09},
+        {0x55, IDM_RUN_SUMMARY, 0x09},    {0x48, IDM_SHADE_PERIODS, 0x09}, {0x4B, IDM_KEEP_RUN, 0x0D},
+        {0x44, IDM_OPEN_OBSERVED, 0x09},  {0x54, IDM_FIT_OBSERVED, 0x09},  {0x4C, IDM_SLIDERS, 0x09},
         {0x57, IDM_PARAMETER_PLOT, 0x09}, {0x70, IDM_HELP, 0x81}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
@@ -145,8 +145,8 @@ std::vector<ExpectedControl> one_time_controls() {
     const std::string labels[] = {"Redct", "t_srt", "t_stp"};
     for (int k = 0; k < 5; ++k)
         for (int j = 0; j < 3; ++j)
-            controls.push_back({0xFFFF, "STATIC", labels[j] + std::to_string(k + 1) + " ", 5 + 80 * j, row_y[k],
-                                35, 10, kLabel});
+            controls.push_back(
+                {0xFFFF, "STATIC", labels[j] + std::to_string(k + 1) + " ", 5 + 80 * j, row_y[k], 35, 10, kLabel});
     for (int k = 0; k < 5; ++k)
         for (int j = 0; j < 3; ++j)
             controls.push_back({field_id(one_time_table, 3 * k + j), "EDIT", "", 40 + 80 * j, row_y[k], 40, 10, kEdit});
@@ -158,7 +158,12 @@ std::vector<ExpectedControl> one_time_controls() {
 
 std::vector<ExpectedDialog> expected_dialogs() {
     return {
-        {&main_parameters_table, "Change Parameter0", 20, 20, 250, 90,
+        {&main_parameters_table,
+         "Change Parameter0",
+         20,
+         20,
+         250,
+         90,
          {{0xFFFF, "STATIC", "R_0 ", 10, 10, 35, 10, kLabel},
           {0xFFFF, "STATIC", "Latent day ", 85, 10, 40, 10, kLabel},
           {0xFFFF, "STATIC", "Infectious ", 165, 10, 40, 10, kLabel},
@@ -179,7 +184,12 @@ std::vector<ExpectedDialog> expected_dialogs() {
           {2, "BUTTON", "Cancel", 95, 70, 60, 14, kButton},
           {9, "BUTTON", "Help", 180, 70, 60, 14, kButton}}},
         {&one_time_table, "One-time intervention", 20, 20, 250, 130, one_time_controls()},
-        {&intermittent_table, "One-time intervention", 20, 20, 220, 90,
+        {&intermittent_table,
+         "One-time intervention",
+         20,
+         20,
+         220,
+         90,
          {{0xFFFF, "STATIC", "Reduction ", 10, 10, 50, 10, kLabel},
           {0xFFFF, "STATIC", "On_threshold ", 10, 40, 50, 10, kLabel},
           {0xFFFF, "STATIC", "Off_threshold ", 120, 40, 50, 10, kLabel},
@@ -189,7 +199,12 @@ std::vector<ExpectedDialog> expected_dialogs() {
           {1, "BUTTON", "OK", 12, 70, 50, 14, kDefButton},
           {2, "BUTTON", "Cancel", 72, 70, 50, 14, kButton},
           {9, "BUTTON", "Help", 132, 70, 50, 14, kButton}}},
-        {&axis_scale_table, "Change Scale of Axis", 6, 15, 194, 83,
+        {&axis_scale_table,
+         "Change Scale of Axis",
+         6,
+         15,
+         194,
+         83,
          {{0xFFFF, "STATIC", "xmin", 15, 12, 30, 10, kLabel},
           {0xFFFF, "STATIC", "xmax", 100, 12, 30, 10, kLabel},
           {0xFFFF, "STATIC", "ymin", 15, 36, 30, 10, kLabel},

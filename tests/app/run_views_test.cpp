@@ -48,7 +48,8 @@ protected:
     // Whether the items of Calculate, One-time, Intermittent and Compare are checked.
     std::vector<bool> checks() {
         std::vector<bool> marks;
-        for (int id : {IDM_CALCULATE, IDM_ONE_TIME, IDM_INTERMITTENT, IDM_COMPARE}) marks.push_back(item(id)->isChecked());
+        for (int id : {IDM_CALCULATE, IDM_ONE_TIME, IDM_INTERMITTENT, IDM_COMPARE})
+            marks.push_back(item(id)->isChecked());
         return marks;
     }
     // Saves through the dialog, typing the name; what the dialog showed first.

@@ -94,9 +94,10 @@ TEST_F(SlidersTest, APositionAppliesItsValueThroughTheDialogsRulesAndRerunsTheSc
         pump();
         double value = 0;
         if (c.field) value = model_parameters.*c.field;
-        else if (c.scheme == OneTime) value = c.row == 3 ? model_parameters.one_time[0].redct
-                                           : c.row == 4 ? model_parameters.one_time[0].t_srt
-                                                        : model_parameters.one_time[0].t_stp;
+        else if (c.scheme == OneTime)
+            value = c.row == 3   ? model_parameters.one_time[0].redct
+                    : c.row == 4 ? model_parameters.one_time[0].t_srt
+                                 : model_parameters.one_time[0].t_stp;
         else value = c.row == 3 ? model_parameters.intermittent.reduction : model_parameters.intermittent.on_threshold;
         EXPECT_EQ(value, c.expected);
         if (c.expected_stop1 >= 0) {

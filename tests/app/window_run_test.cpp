@@ -165,8 +165,9 @@ TEST_F(WindowRunTest, ANonFiniteRunIsReportedOncePerRun) {
         main_window_proc(window, WM_COMMAND, IDM_CALCULATE, 0);
         process_events(300);
         ASSERT_EQ(closer.all.size(), 1u);
-        EXPECT_EQ(closer.seen.text, "The run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 "
-                                    "days spreads too fast for the quarter-day step.");
+        EXPECT_EQ(closer.seen.text,
+                  "The run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 "
+                  "days spreads too fast for the quarter-day step.");
         EXPECT_EQ(closer.seen.title, "Warning");
         EXPECT_EQ(closer.seen.icon, QMessageBox::Warning);
     }

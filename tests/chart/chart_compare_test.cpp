@@ -56,8 +56,8 @@ bool segments_of_polylines(const std::vector<std::string>& calls, SegmentsByPen*
         }
         if (line.size() < 2) return false;
         for (size_t p = 1; p < line.size(); ++p)
-            (*segments)[calls[i].substr(14, 8)].insert({line[p - 1].first, line[p - 1].second, line[p].first,
-                                                        line[p].second});
+            (*segments)[calls[i].substr(14, 8)].insert(
+                {line[p - 1].first, line[p - 1].second, line[p].first, line[p].second});
     }
     return true;
 }

@@ -15,7 +15,9 @@ std::vector<std::string> segments_of(const std::vector<std::string>& calls, cons
     return found;
 }
 
-size_t curve_pens(const std::vector<std::string>& calls) { return calls_starting(curve_calls(calls), "CreatePen(").size(); }
+size_t curve_pens(const std::vector<std::string>& calls) {
+    return calls_starting(curve_calls(calls), "CreatePen(").size();
+}
 
 constexpr const char* kCyan = "0xffff00";  // S
 constexpr const char* kRed = "0x0000ff";   // I
@@ -39,10 +41,10 @@ TEST_F(ChartTest, EachSegmentIsOnePenGroup) {
 // value v at y = trunc(v + 0.5).
 TEST_F(ChartTest, DefaultScalePlacesPointsByRounding) {
     set_column(2, {0, 1.4, 2.5, 3.49, 999.2, 1000.49});
-    EXPECT_EQ(segments_of(chart_calls(2400, 1400), kRed),
-              (std::vector<std::string>{"MoveToEx(0,0) LineTo(3,1)", "MoveToEx(3,1) LineTo(5,3)",
-                                        "MoveToEx(5,3) LineTo(8,3)", "MoveToEx(8,3) LineTo(10,999)",
-                                        "MoveToEx(10,999) LineTo(13,1000)"}));
+    EXPECT_EQ(
+        segments_of(chart_calls(2400, 1400), kRed),
+        (std::vector<std::string>{"MoveToEx(0,0) LineTo(3,1)", "MoveToEx(3,1) LineTo(5,3)", "MoveToEx(5,3) LineTo(8,3)",
+                                  "MoveToEx(8,3) LineTo(10,999)", "MoveToEx(10,999) LineTo(13,1000)"}));
 }
 
 // A value whose scaled offset lies between -1.5 and 0 truncates to 0 and is
@@ -72,8 +74,8 @@ TEST_F(ChartTest, SeriesInterleaveBySegment) {
     const std::vector<std::string> pens = calls_starting(curve_calls(chart_calls(2400, 1400)), "CreatePen(");
     std::vector<std::string> colours;
     for (const std::string& pen : pens) colours.push_back(pen.substr(14, 8));
-    EXPECT_EQ(colours, (std::vector<std::string>{"0xffff00", "0xff0000", "0x0000ff", "0x00ff00", "0x000000",
-                                                 "0xffff00", "0xff0000", "0x0000ff", "0x00ff00", "0x000000"}));
+    EXPECT_EQ(colours, (std::vector<std::string>{"0xffff00", "0xff0000", "0x0000ff", "0x00ff00", "0x000000", "0xffff00",
+                                                 "0xff0000", "0x0000ff", "0x00ff00", "0x000000"}));
 }
 
 // A real run: S starts at 99999, far above the frame, so the default chart

@@ -27,8 +27,8 @@ void expect_chart_without_curves(const std::vector<std::string>& calls) {
 TEST_F(ChartTest, EmptyOrInfiniteRangesDrawEverythingButTheCurves) {
     for (int s = 0; s < 5; ++s) set_column(s, {1, 2, 3, 4});
     const ChartScale cases[] = {
-        {50, 50, 0, 1000}, {0, 200, 7, 7}, {0, 0, 0, 0}, {0, kInf, 0, 1000}, {0, 200, -kInf, kInf},
-        {kNaN, 200, 0, 1000}, {0, 200, 0, kNaN}, {0, 200, 0, 5e-324},
+        {50, 50, 0, 1000},     {0, 200, 7, 7},       {0, 0, 0, 0},      {0, kInf, 0, 1000},
+        {0, 200, -kInf, kInf}, {kNaN, 200, 0, 1000}, {0, 200, 0, kNaN}, {0, 200, 0, 5e-324},
     };
     for (const ChartScale& scale : cases) {
         SCOPED_TRACE(::testing::Message() << scale.xmin << " " << scale.xmax << " " << scale.ymin << " " << scale.ymax);
@@ -87,9 +87,11 @@ TEST_F(ChartTest, TextsNeverOverrunTheirBuffers) {
     model_parameters.step_count = 1;
     const std::vector<std::string> calls = chart_calls(2400, 1400);
     EXPECT_EQ(calls_starting(calls, "TextOutA(0,-20,"), std::vector<std::string>{"TextOutA(0,-20,\"1e+300\",6)"});
-    EXPECT_EQ(calls_starting(calls, "TextOutA(2000,-20,"), std::vector<std::string>{"TextOutA(2000,-20,\"-1e+300\",7)"});
+    EXPECT_EQ(calls_starting(calls, "TextOutA(2000,-20,"),
+              std::vector<std::string>{"TextOutA(2000,-20,\"-1e+300\",7)"});
     EXPECT_EQ(calls_starting(calls, "TextOutA(-100,0,"), std::vector<std::string>{"TextOutA(-100,0,\"-1.5e+300\",9)"});
-    EXPECT_EQ(calls_starting(calls, "TextOutA(-100,1000,"), std::vector<std::string>{"TextOutA(-100,1000,\"1e+299\",6)"});
+    EXPECT_EQ(calls_starting(calls, "TextOutA(-100,1000,"),
+              std::vector<std::string>{"TextOutA(-100,1000,\"1e+299\",6)"});
     // A value that still fits keeps its whole form: "-" and 200 digits.
     chart_scale.xmin = -1e200;
     const std::string whole = calls_starting(chart_calls(2400, 1400), "TextOutA(0,-20,")[0];

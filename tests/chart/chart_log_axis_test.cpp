@@ -37,14 +37,28 @@ TEST(LogDecades, CoverMinAndMaxByWholeDecades) {
         int lowest, count;
     };
     const Case cases[] = {
-        {0, 1000, true, 0, 3},       {0, 100000, true, 0, 5},   {5, 1000, true, 0, 3},
-        {10, 1000, true, 1, 2},      {150, 99999, true, 2, 3},  {-500, 1001, true, 0, 4},
-        {0, 1, true, 0, 1},          {0, 0.5, true, 0, 1},      {1000, 10, true, 3, 1},
-        {1e300, 1e308, true, 300, 9}, {0, 0, false, 0, 0},      {0, -5, false, 0, 0},
-        {0, NAN, false, 0, 0},       {0, INFINITY, false, 0, 0}, {NAN, 100, true, 0, 2},
+        {0, 1000, true, 0, 3},
+        {0, 100000, true, 0, 5},
+        {5, 1000, true, 0, 3},
+        {10, 1000, true, 1, 2},
+        {150, 99999, true, 2, 3},
+        {-500, 1001, true, 0, 4},
+        {0, 1, true, 0, 1},
+        {0, 0.5, true, 0, 1},
+        {1000, 10, true, 3, 1},
+        {1e300, 1e308, true, 300, 9},
+        {0, 0, false, 0, 0},
+        {0, -5, false, 0, 0},
+        {0, NAN, false, 0, 0},
+        {0, INFINITY, false, 0, 0},
+        {NAN, 100, true, 0, 2},
         // A y min below 1 but above 0 starts at its own decade.
-        {0.01, 1000, true, -2, 5},   {0.5, 100, true, -1, 3},   {1e-6, 10, true, -6, 7},
-        {0.003, 0.2, true, -3, 3},   {5e-324, 1, true, -324, 324}, {-0.01, 1000, true, 0, 3},
+        {0.01, 1000, true, -2, 5},
+        {0.5, 100, true, -1, 3},
+        {1e-6, 10, true, -6, 7},
+        {0.003, 0.2, true, -3, 3},
+        {5e-324, 1, true, -324, 324},
+        {-0.01, 1000, true, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ymin << " .. " << c.ymax);
@@ -178,8 +192,7 @@ TEST_F(LogAxisTest, SmallDecadesLongLabelsAndTheLegendOverTheCurves) {
         EXPECT_LT(x + shown_length(label) * kCharWidth, 0) << label << " reaches the frame";
     }
     EXPECT_EQ(decade_labels, (std::vector<std::string>{"\"0.01\",4)", "\"0.1\",3)", "\"1\",1)", "\"10\",2)",
-                                                        "\"100\",3)", "\"1000\",4)", "\"10000\",5)",
-                                                        "\"100000\",6)"}));
+                                                       "\"100\",3)", "\"1000\",4)", "\"10000\",5)", "\"100000\",6)"}));
 
     // After the curves: a white box, then the legend's five rows inside it,
     // and nothing else.

@@ -30,7 +30,8 @@ void append(std::vector<std::string>* calls, const std::vector<std::string>& mor
 // Pen, crosses, pen back and deleted, as the chart draws a series' markers.
 std::vector<std::string> with_pen(const char* colour, const std::vector<std::vector<std::string>>& crosses,
                                   const std::vector<std::string>& text = {}) {
-    std::vector<std::string> calls = {std::string("CreatePen(0,0,") + colour + ") -> pen#", "SelectObject(pen#) -> BLACK_PEN"};
+    std::vector<std::string> calls = {std::string("CreatePen(0,0,") + colour + ") -> pen#",
+                                      "SelectObject(pen#) -> BLACK_PEN"};
     for (const std::vector<std::string>& c : crosses) append(&calls, c);
     append(&calls, text);
     append(&calls, {"SelectObject(BLACK_PEN) -> pen#", "DeleteObject(pen#)"});
@@ -85,8 +86,8 @@ TEST_F(ChartObservedTest, LegendRowsGoBelowTheComparedRunsRow) {
     const std::vector<std::string> texts = calls_starting(calls, "TextOutA(1620,");
     ASSERT_EQ(texts.size(), 7u);
     const int line_height = 1149 - std::stoi(calls_starting(calls, "TextOutA(0,")[1].substr(11));
-    EXPECT_EQ(texts[6], "TextOutA(1620," + std::to_string(1000 - line_height / 2 - 6 * line_height) +
-                            ",\"Observed S\",10)");
+    EXPECT_EQ(texts[6],
+              "TextOutA(1620," + std::to_string(1000 - line_height / 2 - 6 * line_height) + ",\"Observed S\",10)");
 }
 
 }  // namespace

@@ -167,9 +167,8 @@ TEST_F(ChartOverlayTest, KeptRunsAreDrawnInTheirFourStylesWithTheirLegendRows) {
     const auto last_styled = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) {
         return call.rfind("CreatePen(", 0) == 0 && call.rfind("CreatePen(0,", 0) != 0;
     });
-    const auto first_current = std::find_if(last_styled.base(), calls.end(), [](const std::string& call) {
-        return call.rfind("CreatePen(0,", 0) == 0;
-    });
+    const auto first_current = std::find_if(last_styled.base(), calls.end(),
+                                            [](const std::string& call) { return call.rfind("CreatePen(0,", 0) == 0; });
     EXPECT_NE(first_current, calls.end());
 }
 

@@ -61,23 +61,44 @@ TEST_F(ChartRequestTest, EachChoiceHandsOnWhatItDraws) {
         bool shown[kSeriesCount];
     } cases[] = {
         {"nothing", [](ChartRequest&) {}, false, false, false, false, false, {true, true, true, true, true}},
-        {"compare", [](ChartRequest& r) { r.view.compare_runs = true; }, true, false, false, false, false,
+        {"compare",
+         [](ChartRequest& r) { r.view.compare_runs = true; },
+         true,
+         false,
+         false,
+         false,
+         false,
          {true, true, true, true, true}},
         {"compare with no previous run",
          [](ChartRequest& r) {
              r.view.compare_runs = true;
              r.previous.table = nullptr;
          },
-         false, false, false, false, false, {true, true, true, true, true}},
+         false,
+         false,
+         false,
+         false,
+         false,
+         {true, true, true, true, true}},
         {"summary, shading and compare",
-         [](ChartRequest& r) { r.view.run_summary = r.view.shade_periods = r.view.compare_runs = true; }, true, true,
-         true, false, false, {true, true, true, true, true}},
+         [](ChartRequest& r) { r.view.run_summary = r.view.shade_periods = r.view.compare_runs = true; },
+         true,
+         true,
+         true,
+         false,
+         false,
+         {true, true, true, true, true}},
         {"observed, log and E, I",
          [](ChartRequest& r) {
              r.view.show_observed = r.view.log_y_axis = true;
              r.view.series_shown[0] = r.view.series_shown[3] = r.view.series_shown[4] = false;
          },
-         false, false, false, true, true, {false, true, true, false, false}},
+         false,
+         false,
+         false,
+         true,
+         true,
+         {false, true, true, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -49,7 +49,8 @@ std::vector<std::string> expected_calls(int width, int height, int tm_height, co
     for (size_t i = 0; i < header.size(); ++i)
         calls.push_back(format("TextOutA(0,%d,\"%s\",%zu)", 1149 - l * static_cast<int>(i + 1), header[i].c_str(),
                                header[i].size()));
-    for (const char* frame : {"MoveToEx(2000,0)", "LineTo(0,0)", "LineTo(0,1000)", "LineTo(2000,1000)", "LineTo(2000,0)"})
+    for (const char* frame :
+         {"MoveToEx(2000,0)", "LineTo(0,0)", "LineTo(0,1000)", "LineTo(2000,1000)", "LineTo(2000,0)"})
         calls.push_back(frame);
     int y0 = 0;
     if (c.ymin * c.ymax < 0 && logical(0, c.ymin, y_scale, &y0)) {
@@ -158,19 +159,38 @@ const RunCase kRunCases[] = {
      {}},
     // t = 200 lies at 2000.5 and is drawn at 2000; from t = 200.25 (2003) on
     // every segment is past the frame's right edge and left out.
-    {"PastTheRightEdge", NoIntervention, 1600, kDefaultChartScale, {"No intervention."}, {"MoveToEx(1998,"},
+    {"PastTheRightEdge",
+     NoIntervention,
+     1600,
+     kDefaultChartScale,
+     {"No intervention."},
+     {"MoveToEx(1998,"},
      {"LineTo(2003,"}},
     // 20 units a day: t = k / 4 lies at 5k, and t = 100 at the right edge; a
     // value v at trunc(2v + 0.5).
-    {"HalfTheDaysAndHalfTheValues", NoIntervention, 800, {0, 100, 0, 500}, {"No intervention."},
-     {"MoveToEx(0,2)", "LineTo(5,", "MoveToEx(1995,"}, {"LineTo(2005,"}},
+    {"HalfTheDaysAndHalfTheValues",
+     NoIntervention,
+     800,
+     {0, 100, 0, 500},
+     {"No intervention."},
+     {"MoveToEx(0,2)", "LineTo(5,", "MoveToEx(1995,"},
+     {"LineTo(2005,"}},
     // 1000 / 1200 units per person: 0 lies at trunc(166.67 + 0.5) = 167, where
     // the zero line runs, and the compartments at 0 start on it.
-    {"ZeroLineAmongTheCurves", NoIntervention, 800, {0, 200, -200, 1000}, {"No intervention."},
-     {"MoveToEx(2000,167)", "TextOutA(-40,167,\"0\",1)", "MoveToEx(0,167)", "TextOutA(-100,0,\"-200\",4)"}, {}},
+    {"ZeroLineAmongTheCurves",
+     NoIntervention,
+     800,
+     {0, 200, -200, 1000},
+     {"No intervention."},
+     {"MoveToEx(2000,167)", "TextOutA(-40,167,\"0\",1)", "MoveToEx(0,167)", "TextOutA(-100,0,\"-200\",4)"},
+     {}},
     // Mirrored: t = 0 at 2000, t = 0.25 at trunc(1997.5 + 0.5) = 1998; a
     // value v at trunc(1000.5 - v), so E = 1 at 999 and I = 0 at 1000.
-    {"InvertedRanges", NoIntervention, 800, {200, 0, 1000, 0}, {"No intervention."},
+    {"InvertedRanges",
+     NoIntervention,
+     800,
+     {200, 0, 1000, 0},
+     {"No intervention."},
      {"MoveToEx(2000,999)", "MoveToEx(2000,1000)", "TextOutA(0,-20,\"200\",3)", "TextOutA(-100,1000,\"0\",1)"},
      {}},
 };
@@ -187,12 +207,14 @@ TEST_P(ChartRun, DrawsEveryCallTheStepsGive) {
         const std::vector<std::string> calls = chart_calls(width, height);
         expect_calls(calls, expected_calls(width, height, reported_tm_height(calls), c.header));
         for (const std::string& call : c.present) {
-            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& got) { return got.rfind(call, 0) == 0; }))
-                << call;
+            EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const std::string& got) {
+                return got.rfind(call, 0) == 0;
+            })) << call;
         }
         for (const std::string& call : c.absent) {
-            EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [&](const std::string& got) { return got.rfind(call, 0) == 0; }))
-                << call;
+            EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [&](const std::string& got) {
+                return got.rfind(call, 0) == 0;
+            })) << call;
         }
     }
 }
@@ -214,8 +236,8 @@ TEST_F(ChartTest, TruncationTowardZeroAtAShiftedYMin) {
         double value;
         const char* segment;  // from (0, place of value) to (3, place of 10); "" when out
     } cases[] = {
-        {1.2, 0, "MoveToEx(0,0) LineTo(3,9)"},   {1.2, -0.3, ""}, {2, 0.6, "MoveToEx(0,0) LineTo(3,8)"},
-        {2, 0.5, ""},                             {2, 3, "MoveToEx(0,1) LineTo(3,8)"},
+        {1.2, 0, "MoveToEx(0,0) LineTo(3,9)"}, {1.2, -0.3, ""}, {2, 0.6, "MoveToEx(0,0) LineTo(3,8)"}, {2, 0.5, ""},
+        {2, 3, "MoveToEx(0,1) LineTo(3,8)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.ymin << " " << c.value);
@@ -241,9 +263,9 @@ TEST_F(ChartTest, ExtendedPrecisionDecidesAPlaceOnAHalf) {
     const std::vector<std::string> lines = calls_starting(curve_calls(chart_calls(2400, 1400)), "LineTo(");
     // Every other column is 0 and lies at 0; the I column's segments:
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(moves[2], "MoveToEx(0,0)");   // (t 0, v 1.5)
-    EXPECT_EQ(lines[2], "LineTo(0,1)");     // t 1.5 -> 0 as well; v 4.5 -> 1
-    EXPECT_EQ(lines[7], "LineTo(1,1)");     // t 3 -> trunc(1 - 2^-54 + 0.5) = 1
+    EXPECT_EQ(moves[2], "MoveToEx(0,0)");  // (t 0, v 1.5)
+    EXPECT_EQ(lines[2], "LineTo(0,1)");    // t 1.5 -> 0 as well; v 4.5 -> 1
+    EXPECT_EQ(lines[7], "LineTo(1,1)");    // t 3 -> trunc(1 - 2^-54 + 0.5) = 1
 }
 
 // A page rectangle (8.2 x 11.6 inches at 600 dpi, height negative as printing

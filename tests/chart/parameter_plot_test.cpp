@@ -130,11 +130,10 @@ TEST_F(ChartTest, PlotSharesTheChartsFrameGridAndLabels) {
     const std::vector<std::string> texts = calls_starting(calls, "TextOutA(");
     for (const char* text :
          {"\"QUORVANE parameter plot : Intermittent intervention\"", "\"Settings: tmax=300, on=100\"",
-          "\"Sweep: r0 from 1 to 3 by 0.5 (5 values)\"", "(0,-20,\"1\"", "(2000,-20,\"3\"", "\"persons\"",
-          "\"r0\""})
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](const std::string& t) { return t.find(text) != std::string::npos; }))
-            << text;
+          "\"Sweep: r0 from 1 to 3 by 0.5 (5 values)\"", "(0,-20,\"1\"", "(2000,-20,\"3\"", "\"persons\"", "\"r0\""})
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(text) != std::string::npos;
+        })) << text;
     // The chart font, put back and deleted at the end.
     EXPECT_EQ(calls_starting(calls, "CreateFontA(40,").size(), 1u);
     EXPECT_EQ(calls.back().rfind("DeleteObject(font#", 0), 0u);
@@ -172,7 +171,7 @@ TEST_F(ChartTest, HeatMapCellsCarryTheColoursOfTheirValues) {
         const char* rect;  // the frame is 1800 wide beside the colour bar
         double value;
     };
-    const Cell kCells[] = {{"0,500,600,0", 500},     {"0,1000,600,500", 100},    {"600,500,1200,0", 900},
+    const Cell kCells[] = {{"0,500,600,0", 500},       {"0,1000,600,500", 100},  {"600,500,1200,0", 900},
                            {"600,1000,1200,500", NAN}, {"1200,500,1800,0", 300}, {"1200,1000,1800,500", 700}};
     unsigned previous_green = 0;
     std::vector<std::pair<double, unsigned>> by_value;

@@ -52,8 +52,7 @@ TEST_F(FitCommand, PrintsTheCsvAndWritesAScenarioOfTheFittedRun) {
 
     // The scenario reads back to the run of the fitted values typed in.
     const ProgramResult from_scenario = run_quorvane(directory(), {"--scenario", "fitted.scenario"});
-    const ProgramResult typed =
-        run_quorvane(directory(), {"r0=" + r0[1], "infectious=" + infectious[1], "latent=3"});
+    const ProgramResult typed = run_quorvane(directory(), {"r0=" + r0[1], "infectious=" + infectious[1], "latent=3"});
     EXPECT_EQ(from_scenario.status, 0) << from_scenario.err;
     EXPECT_EQ(from_scenario.out, typed.out);
     const std::string scenario = file_content(directory() + "/fitted.scenario");
@@ -67,8 +66,11 @@ TEST_F(FitCommand, PngDrawsTheObservedData) {
     std::ofstream(directory() + "/named.scenario") << "r0 = 2.2\nobserved = cases.csv\n";
     std::ofstream(directory() + "/bad.csv") << "day,daily\n0,1\n0,2\n";
     ASSERT_EQ(run_quorvane(directory(), {"r0=2.2", "--png", "plain.png", "-o", "run.txt"}).status, 0);
-    ASSERT_EQ(run_quorvane(directory(), {"r0=2.2", "--png", "marked.png", "--observed", "cases.csv", "-o", "run.txt"}).status, 0);
-    ASSERT_EQ(run_quorvane(directory(), {"--scenario", "named.scenario", "--png", "named.png", "-o", "run.txt"}).status, 0);
+    ASSERT_EQ(
+        run_quorvane(directory(), {"r0=2.2", "--png", "marked.png", "--observed", "cases.csv", "-o", "run.txt"}).status,
+        0);
+    ASSERT_EQ(run_quorvane(directory(), {"--scenario", "named.scenario", "--png", "named.png", "-o", "run.txt"}).status,
+              0);
     const std::string plain = file_content(directory() + "/plain.png");
     const std::string marked = file_content(directory() + "/marked.png");
     EXPECT_NE(plain, marked);

@@ -28,11 +28,11 @@ const std::string kLongName(253, 'n');
 
 struct PathCase {
     const char* what;
-    std::string setup;   // shell, in the work folder, before the run
-    std::string run;     // the command; %Q is quorvane-run
+    std::string setup;  // shell, in the work folder, before the run
+    std::string run;    // the command; %Q is quorvane-run
     int status;
-    std::string err;     // the message, without the program's prefix
-    std::string check;   // shell, after the run; its output is compared
+    std::string err;    // the message, without the program's prefix
+    std::string check;  // shell, after the run; its output is compared
     std::string shows;
 };
 
@@ -44,11 +44,10 @@ const PathCase kCases[] = {
     {"symlink: its target replaced", "printf old > real; chmod 600 real; ln -s real out", "%Q tmax=10 -o out", 0, "",
      "stat -c '%F' out; stat -c '%a %F' real; cmp -s real expected && echo new",
      "symbolic link\n600 regular file\nnew\n"},
-    {"FIFO with a reader: written through", "mkfifo out; cat out > got &", "%Q tmax=10 -o out; s=$?; wait; exit $s", 0, "",
-     "stat -c '%F' out; cmp -s got expected && echo new; rm got", "fifo\nnew\n"},
+    {"FIFO with a reader: written through", "mkfifo out; cat out > got &", "%Q tmax=10 -o out; s=$?; wait; exit $s", 0,
+     "", "stat -c '%F' out; cmp -s got expected && echo new; rm got", "fifo\nnew\n"},
     {"/dev/null: written, stays a device", "", "%Q tmax=10 -o /dev/null", 0, "",
-     "stat -c '%F %t,%T' /dev/null; echo x > /dev/null; stat -c %s /dev/null",
-     "character special file 1,3\n0\n"},
+     "stat -c '%F %t,%T' /dev/null; echo x > /dev/null; stat -c %s /dev/null", "character special file 1,3\n0\n"},
     {"/dev/full: no space, reported", "", "%Q tmax=10 -o /dev/full", 2,
      "cannot write /dev/full: No space left on device", "stat -c '%F' /dev/full", "character special file\n"},
     {"/dev/full, a sweep: the file and the reason", "", "%Q sweep r0=1:2:0.5 tmax=10 -o /dev/full", 2,
@@ -82,8 +81,9 @@ TEST_F(OutputPaths, EachKindOfPathIsTreatedAsItsKind) {
             // taken, nothing below runs against the machine's devices.
             "test -z \"$(ls -A /dev)\"; "
             "mknod -m 666 /dev/null c 1 3; mknod -m 666 /dev/full c 1 7; ln -s /proc/self/fd/1 /dev/stdout; "
-            "cd work; %Q tmax=10 > expected; " + (c.setup.empty() ? "" : c.setup + "\n") + "set +e; (" + c.run +
-            ") 2> err; echo status $?; cat err; " + c.check + "; rm -rf expected err out real; ls -A";
+            "cd work; %Q tmax=10 > expected; " +
+            (c.setup.empty() ? "" : c.setup + "\n") + "set +e; (" + c.run + ") 2> err; echo status $?; cat err; " +
+            c.check + "; rm -rf expected err out real; ls -A";
         std::string script;
         for (char ch : inside) script += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
         const ProgramResult result = run_shell(directory(), "unshare -m --propagation private sh -c '" + script + "'");

@@ -58,7 +58,11 @@ struct ViewCase {
 
 const ViewCase kViews[] = {
     {NoIntervention, {"--fit"}, {}, true, false},
-    {OneTime, {"redct1=0.6", "tmax=300", "ymax=3000", "--fit"}, {{"redct1", "0.6"}, {"tmax", "300"}, {"ymax", "3000"}}, true, false},
+    {OneTime,
+     {"redct1=0.6", "tmax=300", "ymax=3000", "--fit"},
+     {{"redct1", "0.6"}, {"tmax", "300"}, {"ymax", "3000"}},
+     true,
+     false},
     {Intermittent, {"r0=3", "--log"}, {{"r0", "3"}}, false, true},
     {Intermittent, {"r0=3", "ymin=0.01", "--fit", "--log"}, {{"r0", "3"}, {"ymin", "0.01"}}, true, true},
 };
@@ -96,8 +100,8 @@ TEST_F(Pictures, FitAndLogShowTheWindowsViewPixelForPixel) {
             &overlays);
         EXPECT_TRUE(same_picture(directory() + "/view.png", window));
         // Without the options the picture differs: they were not ignored.
-        const ProgramResult plain = run_quorvane(directory(), {scheme_name(c.scheme), "r0=3", "--png", "plain.png",
-                                                               "--size", "800x600", "-o", "run.txt"});
+        const ProgramResult plain = run_quorvane(
+            directory(), {scheme_name(c.scheme), "r0=3", "--png", "plain.png", "--size", "800x600", "-o", "run.txt"});
         ASSERT_EQ(plain.status, 0);
         if (c.scheme == Intermittent) {
             EXPECT_FALSE(same_picture(directory() + "/plain.png", window));
@@ -116,9 +120,15 @@ struct PlotCase {
 const PlotCase kPlots[] = {
     {{"r0=1:4:0.25"}, NoIntervention, {}, {{"r0", "1", "4", "0.25", {}}}, {kPeakI, kFinalR}},
     {{"intermittent", "r0=3", "on=50:400:25", "--plot", "days_reduced,peak_I", "--plot", "day_of_peak_I"},
-     Intermittent, {"r0=3"}, {{"on", "50", "400", "25", {}}}, {kDaysReduced, kPeakI, kDayOfPeakI}},
+     Intermittent,
+     {"r0=3"},
+     {{"on", "50", "400", "25", {}}},
+     {kDaysReduced, kPeakI, kDayOfPeakI}},
     {{"one-time", "tmax=300", "start1=0:60:10", "redct1=0.2:0.8:0.2", "--plot", "final_S"},
-     OneTime, {"tmax=300"}, {{"start1", "0", "60", "10", {}}, {"redct1", "0.2", "0.8", "0.2", {}}}, {kFinalS}},
+     OneTime,
+     {"tmax=300"},
+     {{"start1", "0", "60", "10", {}}, {"redct1", "0.2", "0.8", "0.2", {}}},
+     {kFinalS}},
 };
 
 struct PlotContext {
@@ -155,8 +165,7 @@ TEST_F(Pictures, SweepPlotIsDrawnFromTheRowsItWrites) {
         std::vector<std::string> plain = {"sweep"};
         plain.insert(plain.end(), c.arguments.begin(), c.arguments.end());
         // --plot belongs to --png: left out of the run without a picture.
-        for (auto at = plain.begin(); at != plain.end();)
-            at = *at == "--plot" ? plain.erase(at, at + 2) : at + 1;
+        for (auto at = plain.begin(); at != plain.end();) at = *at == "--plot" ? plain.erase(at, at + 2) : at + 1;
         const ProgramResult without = run_quorvane(directory(), plain);
         ASSERT_EQ(without.status, 0) << without.err;
 
@@ -172,9 +181,12 @@ TEST_F(Pictures, SweepPlotIsDrawnFromTheRowsItWrites) {
 
         const ParameterPlot plot = plot_from_csv(c, without.out);
         init_series_colours();
-        const QImage expected = painted(1000, 700, [](HDC dc, int w, int h, const void* p) {
-            draw_parameter_plot(dc, 0, 0, w, h, *static_cast<const ParameterPlot*>(p));
-        }, &plot);
+        const QImage expected = painted(
+            1000, 700,
+            [](HDC dc, int w, int h, const void* p) {
+                draw_parameter_plot(dc, 0, 0, w, h, *static_cast<const ParameterPlot*>(p));
+            },
+            &plot);
         EXPECT_TRUE(same_picture(directory() + "/plot.png", expected));
     }
 }
@@ -211,12 +223,14 @@ TEST_F(Pictures, SweepPlotLinesRunThroughTheCsvsValues) {
         std::vector<std::string> expected;
         for (const auto& row : rows) {
             const int x = static_cast<int>((row[0] - 1) * (2000 / 3.0L) + 0.5L);
-            const int y = static_cast<int>(row[1 + outcome] * static_cast<double>(1000 / static_cast<long double>(top)) + 0.5L);
+            const int y =
+                static_cast<int>(row[1 + outcome] * static_cast<double>(1000 / static_cast<long double>(top)) + 0.5L);
             expected.push_back((expected.empty() ? "MoveToEx(" : "LineTo(") + std::to_string(x) + "," +
                                std::to_string(y) + ")");
         }
         char pen[40];
-        std::snprintf(pen, sizeof pen, "CreatePen(0,0,0x%06x)", static_cast<unsigned>(plot_outcome_styles[outcome].colour));
+        std::snprintf(pen, sizeof pen, "CreatePen(0,0,0x%06x)",
+                      static_cast<unsigned>(plot_outcome_styles[outcome].colour));
         auto at = std::find_if(calls.begin(), calls.end(), [&](const std::string& s) { return s.rfind(pen, 0) == 0; });
         ASSERT_NE(at, calls.end());
         std::vector<std::string> chain;
@@ -235,8 +249,9 @@ TEST_F(Pictures, SweepPlotRefusals) {
         {{"--png", "p.png", "--plot", "peak_X"},
          "unknown --plot column 'peak_X': expected some of "
          "peak_I,day_of_peak_I,peak_B,day_of_peak_B,final_S,final_R,days_reduced"},
-        {{"--png", "p.png", "--plot", "peak_I,"}, "unknown --plot column '': expected some of "
-                                                  "peak_I,day_of_peak_I,peak_B,day_of_peak_B,final_S,final_R,days_reduced"},
+        {{"--png", "p.png", "--plot", "peak_I,"},
+         "unknown --plot column '': expected some of "
+         "peak_I,day_of_peak_I,peak_B,day_of_peak_B,final_S,final_R,days_reduced"},
         {{"--png", "p.png", "--plot", "peak_I,final_R,peak_I"}, "--plot names peak_I more than once"},
         {{"--plot", "peak_I"}, "--plot needs --png FILE"},
         {{"--png", "p.png", "--shard", "1/2"}, "--png plots the whole sweep, not a --shard of it"},

@@ -25,8 +25,7 @@ std::string file_content(const std::string& path) {
 }
 
 ProgramResult run_shell(const std::string& directory, std::string command) {
-    for (std::size_t at; (at = command.find("%Q")) != std::string::npos;)
-        command.replace(at, 2, quoted(QUORVANE_RUN));
+    for (std::size_t at; (at = command.find("%Q")) != std::string::npos;) command.replace(at, 2, quoted(QUORVANE_RUN));
     const std::string out = directory + "/.stdout", err = directory + "/.stderr";
     const std::string line =
         "cd " + quoted(directory) + " && (" + command + ") >" + quoted(out) + " 2>" + quoted(err) + " </dev/null";

@@ -42,19 +42,24 @@ struct RunCase {
 std::vector<std::string> arguments_of(const RunCase& c) {
     std::vector<std::string> arguments;
     if (c.scheme_name) arguments.push_back(c.scheme_name);
-    for (const NamedSetting& value : c.values) arguments.push_back(std::string(value.name) + "=" + std::string(value.text));
+    for (const NamedSetting& value : c.values)
+        arguments.push_back(std::string(value.name) + "=" + std::string(value.text));
     return arguments;
 }
 
 const RunCase kRuns[] = {
     {NoIntervention, nullptr, {}},
-    {NoIntervention, "none", {{"r0", "3"}, {"latent", "3.5"}, {"tmax", "200.9"}, {"E", "10"}, {"I", "20"}, {"R", "99990"}}},
+    {NoIntervention,
+     "none",
+     {{"r0", "3"}, {"latent", "3.5"}, {"tmax", "200.9"}, {"E", "10"}, {"I", "20"}, {"R", "99990"}}},
     {NoIntervention, nullptr, {{"E", "150000"}, {"infectious", "4.125"}}},
     {OneTime, "one-time", {}},
     {OneTime, "one-time", {{"start1", "30"}, {"stop1", "20"}, {"start2", "25"}, {"stop2", "28"}, {"redct2", "0.5"}}},
     {OneTime, "one-time", {{"tmax", "120"}, {"redct1", "0.9"}, {"start4", "5"}, {"reduction", "0.1"}}},
     {Intermittent, "intermittent", {}},
-    {Intermittent, "intermittent", {{"reduction", "0.5"}, {"on", "100"}, {"off", "200"}, {"start1", "70"}, {"stop1", "70"}}},
+    {Intermittent,
+     "intermittent",
+     {{"reduction", "0.5"}, {"on", "100"}, {"off", "200"}, {"start1", "70"}, {"stop1", "70"}}},
     {Intermittent, "intermittent", {{"tmax", "50"}, {"start1", "250"}, {"stop1", "300"}, {"xmax", "50"}}},
 };
 
@@ -115,8 +120,8 @@ TEST_F(CommandLine, CsvReadsBackToTheRunsNumbers) {
 // The picture is the window's view of the same run, pixel for pixel.
 TEST_F(CommandLine, PngShowsTheChartAsTheWindowDoes) {
     window_temp_dat(OneTime, {{"redct1", "0.6"}, {"ymax", "3000"}});
-    const ProgramResult result =
-        run_quorvane(directory(), {"one-time", "redct1=0.6", "ymax=3000", "-o", "run.txt", "--png", "chart.png", "--size", "640x480"});
+    const ProgramResult result = run_quorvane(directory(), {"one-time", "redct1=0.6", "ymax=3000", "-o", "run.txt",
+                                                            "--png", "chart.png", "--size", "640x480"});
     ASSERT_EQ(result.status, 0) << result.err;
     QImage expected(640, 480, QImage::Format_RGB32);
     expected.fill(Qt::white);
@@ -180,9 +185,10 @@ TEST_F(CommandLine, EveryRefusalIsOneLineWithStatusTwoAndNoFile) {
         {{"E=nan"}, "E=nan is refused: not a finite number"},
         {{"tmax=abc"}, "tmax=abc is refused: not a number"},
         {{"one-time", "R=-3"}, "R=-3 is refused: must not be negative"},
-        {{"beta=1"}, "unknown setting 'beta'; the settings are: r0 latent infectious tmax E I R redct1 start1 stop1 "
-                     "redct2 start2 stop2 redct3 start3 stop3 redct4 start4 stop4 redct5 start5 stop5 reduction on "
-                     "off xmin xmax ymin ymax"},
+        {{"beta=1"},
+         "unknown setting 'beta'; the settings are: r0 latent infectious tmax E I R redct1 start1 stop1 "
+         "redct2 start2 stop2 redct3 start3 stop3 redct4 start4 stop4 redct5 start5 stop5 reduction on "
+         "off xmin xmax ymin ymax"},
         {{"--fast"}, "unexpected argument '--fast' (see --help)"},
         {{"none", "one-time"}, "unexpected argument 'one-time' (see --help)"},
         {{"r0"}, "unexpected argument 'r0' (see --help)"},
@@ -249,12 +255,15 @@ TEST_F(NotFinite, RunsAreWrittenWithAWarningAndStatusThree) {
         std::vector<std::string> arguments;
         std::string warning;
     } cases[] = {
-        {{"r0=90"}, "the run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 days spreads too "
-                    "fast for the quarter-day step"},
-        {{"latent=0.05"}, "the run is not finite from day 2.25: a latent period of 0.05 days is too short for the "
-                          "quarter-day step"},
-        {{"infectious=0.05", "r0=0.5"}, "the run is not finite from day 2.5: an infectious period of 0.05 days is "
-                                        "too short for the quarter-day step"},
+        {{"r0=90"},
+         "the run is not finite from day 8.5: R_0 of 90 over an infectious period of 2.4 days spreads too "
+         "fast for the quarter-day step"},
+        {{"latent=0.05"},
+         "the run is not finite from day 2.25: a latent period of 0.05 days is too short for the "
+         "quarter-day step"},
+        {{"infectious=0.05", "r0=0.5"},
+         "the run is not finite from day 2.5: an infectious period of 0.05 days is "
+         "too short for the quarter-day step"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.warning);

@@ -33,11 +33,19 @@ struct RowsCase {
 
 const RowsCase kCases[] = {
     {"one range", NoIntervention, {}, {range_of("r0", "1", "4", "0.25")}},
-    {"decimals the doubles do not show exactly", NoIntervention, {{"tmax", "200"}},
+    {"decimals the doubles do not show exactly",
+     NoIntervention,
+     {{"tmax", "200"}},
      {range_of("infectious", "0.1", "3.3", "0.1")}},
     {"exponent form", NoIntervention, {}, {range_of("E", "1e-3", "5e-3", "1e-3")}},
-    {"a heat map", OneTime, {{"stop1", "80"}}, {range_of("start1", "0", "40", "10"), range_of("redct1", "0.2", "0.8", "0.3")}},
-    {"intermittent", Intermittent, {{"r0", "3"}}, {range_of("on", "50", "400", "50"), range_of("off", "1", "31", "10")}},
+    {"a heat map",
+     OneTime,
+     {{"stop1", "80"}},
+     {range_of("start1", "0", "40", "10"), range_of("redct1", "0.2", "0.8", "0.3")}},
+    {"intermittent",
+     Intermittent,
+     {{"r0", "3"}},
+     {range_of("on", "50", "400", "50"), range_of("off", "1", "31", "10")}},
     {"rows that are not finite", NoIntervention, {}, {range_of("r0", "60", "100", "5")}},
 };
 
@@ -99,11 +107,12 @@ TEST(SweepRows, ThePlotHoldsTheNumbersTheCsvReadsBackTo) {
                 const std::size_t last_count = static_cast<std::size_t>(job.ranges.back().count);
                 const std::size_t index[2] = {swept == 1 ? k : k / last_count, k % last_count};
                 for (std::size_t r = 0; r < swept; ++r)
-                    EXPECT_TRUE(same_number(plot.swept[r].values[index[r]], read[k][r])) << "row " << k << " range " << r;
+                    EXPECT_TRUE(same_number(plot.swept[r].values[index[r]], read[k][r]))
+                        << "row " << k << " range " << r;
                 for (int o = 0; o < kPlotOutcomes; ++o)
                     EXPECT_TRUE(same_number(plot.outcomes[o][k], read[k][swept + o]))
-                        << "row " << k << " " << plot_outcome_styles[o].name << ": " << plot.outcomes[o][k] << " against "
-                        << read[k][swept + o];
+                        << "row " << k << " " << plot_outcome_styles[o].name << ": " << plot.outcomes[o][k]
+                        << " against " << read[k][swept + o];
             }
         }
     }

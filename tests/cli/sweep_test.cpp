@@ -20,8 +20,8 @@ protected:
 };
 
 // Three ranges over 2 x 3 x 100 scenarios: more than one worker's share.
-const std::vector<std::string> kGrid = {"sweep", "intermittent", "r0=2:2.5:0.5", "on=100:300:100",
-                                        "off=1:100:1", "tmax=150"};
+const std::vector<std::string> kGrid = {"sweep",          "intermittent", "r0=2:2.5:0.5",
+                                        "on=100:300:100", "off=1:100:1",  "tmax=150"};
 
 TEST_F(Sweep, AnyNumberOfWorkersWritesTheSameFile) {
     std::vector<std::string> one = kGrid, two = kGrid;
@@ -43,7 +43,8 @@ TEST_F(Sweep, ShardsRunByGnuParallelAddUpToTheWholeSweep) {
     std::string grid;
     for (const std::string& argument : kGrid) grid += " " + argument;
     const ProgramResult whole = run_quorvane(directory(), kGrid);
-    const ProgramResult shards = run_shell(directory(), "parallel -j2 -k %Q" + grid + " --shard {}/7 ::: 1 2 3 4 5 6 7");
+    const ProgramResult shards =
+        run_shell(directory(), "parallel -j2 -k %Q" + grid + " --shard {}/7 ::: 1 2 3 4 5 6 7");
     EXPECT_EQ(shards.status, 0) << shards.err;
     EXPECT_EQ(shards.out, whole.out);
 }
@@ -94,7 +95,8 @@ TEST_F(Sweep, SmallGridMatchesItsSingleRuns) {
             const std::string prefix = std::string(r0) + "," + start + ",";
             ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
             const ProgramResult single = run_quorvane(
-                directory(), {"one-time", std::string("r0=") + r0, std::string("start1=") + start, "stop1=45", "--csv"});
+                directory(),
+                {"one-time", std::string("r0=") + r0, std::string("start1=") + start, "stop1=45", "--csv"});
             ASSERT_EQ(single.status, 0);
             EXPECT_EQ(rounded_row(line.substr(prefix.size())), outcomes_of(single.out)) << line;
         }
@@ -110,12 +112,8 @@ TEST_F(Sweep, RangesStopAtTheLastValueNotBeyondTo) {
         const char* range;
         const char* values;
     } cases[] = {
-        {"r0=1:2.1:0.3", "1 1.3 1.6 1.9"},
-        {"r0=0.1:0.5:0.1", "0.1 0.2 0.3 0.4 0.5"},
-        {"r0=1:1.29:0.1", "1 1.1 1.2"},
-        {"r0=3:2:-0.3", "3 2.7 2.4 2.1"},
-        {"r0=0.7:1:0.1", "0.7 0.8 0.9 1"},
-        {"r0=2:2:1", "2"},
+        {"r0=1:2.1:0.3", "1 1.3 1.6 1.9"}, {"r0=0.1:0.5:0.1", "0.1 0.2 0.3 0.4 0.5"}, {"r0=1:1.29:0.1", "1 1.1 1.2"},
+        {"r0=3:2:-0.3", "3 2.7 2.4 2.1"},  {"r0=0.7:1:0.1", "0.7 0.8 0.9 1"},         {"r0=2:2:1", "2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.range);
@@ -143,7 +141,8 @@ TEST_F(Sweep, ProgressLineIsClearedAndKeptOutOfTheRows) {
     EXPECT_EQ(to_file.out.back(), '\r');
     EXPECT_EQ(to_file.out.substr(last + 1, to_file.out.size() - last - 2).find_first_not_of(' '), std::string::npos);
 
-    const ProgramResult to_terminal = run_shell(directory(), "script -qec \"%Q sweep r0=1:2:0.001 tmax=100\" /dev/null");
+    const ProgramResult to_terminal =
+        run_shell(directory(), "script -qec \"%Q sweep r0=1:2:0.001 tmax=100\" /dev/null");
     ASSERT_EQ(to_terminal.status, 0);
     EXPECT_EQ(to_terminal.out.find("scenarios"), std::string::npos);
     EXPECT_EQ(to_terminal.out.find('\r'), to_terminal.out.find("\r\n"));  // only the terminal's line ends

@@ -74,14 +74,8 @@ TEST_F(DialogFields, ReadsTheLeadingNumberOrRefuses) {
         bool taken;
         double value;  // the setting afterwards, which starts at -7
     } cases[] = {
-        {"3abc", true, 3},
-        {"  12.5", true, 12.5},
-        {"1e3", true, 1000},
-        {"-0.25 days", true, -0.25},
-        {"", false, -7},
-        {"   ", false, -7},
-        {"abc", false, -7},
-        {"-", false, -7},
+        {"3abc", true, 3}, {"  12.5", true, 12.5}, {"1e3", true, 1000}, {"-0.25 days", true, -0.25},
+        {"", false, -7},   {"   ", false, -7},     {"abc", false, -7},  {"-", false, -7},
     };
     for (const auto& c : cases) {
         SetDlgItemTextA(dialog_, kField, c.text);

@@ -95,9 +95,8 @@ TEST_F(DialogLayer, KeysAndButtonsBecomeCommandsAndOnlyEndDialogEnds) {
     });
     EXPECT_EQ(DialogBoxParamA(nullptr, "Cng_Para0", nullptr, recording_proc, 1234), 42);
     const std::vector<Received> expected = {
-        {WM_INITDIALOG, 0, 1234}, {WM_COMMAND, IDOK, 0},     {WM_COMMAND, IDOK, 0},
-        {WM_COMMAND, IDCANCEL, 0}, {WM_COMMAND, IDCANCEL, 0}, {WM_COMMAND, IDCANCEL, 0},
-        {WM_COMMAND, 9, 0},        {WM_COMMAND, IDOK, 0},
+        {WM_INITDIALOG, 0, 1234},  {WM_COMMAND, IDOK, 0},     {WM_COMMAND, IDOK, 0}, {WM_COMMAND, IDCANCEL, 0},
+        {WM_COMMAND, IDCANCEL, 0}, {WM_COMMAND, IDCANCEL, 0}, {WM_COMMAND, 9, 0},    {WM_COMMAND, IDOK, 0},
     };
     EXPECT_EQ(received, expected);
     EXPECT_EQ(open_after_each, std::vector<bool>{true});
@@ -318,7 +317,8 @@ TEST_F(DialogLayer, ControlOfAnUnknownClassFailsTheDialog) {
 // closed box one line high, and CBN_SELCHANGE for the user's choice only.
 TEST_F(DialogLayer, DropDownListTakesItemsAndTellsTheUsersChoice) {
     rc::DialogTemplate dialog_template = two_field_template();
-    dialog_template.controls.push_back({"", 103, "COMBOBOX", 0x50010000 | WS_VSCROLL | CBS_DROPDOWNLIST, 45, 5, 60, 80});
+    dialog_template.controls.push_back(
+        {"", 103, "COMBOBOX", 0x50010000 | WS_VSCROLL | CBS_DROPDOWNLIST, 45, 5, 60, 80});
     struct Answer {
         UINT message;
         WPARAM wparam;
@@ -326,11 +326,11 @@ TEST_F(DialogLayer, DropDownListTakesItemsAndTellsTheUsersChoice) {
         LRESULT expected;
     };
     const Answer kAnswers[] = {
-        {CB_GETCURSEL, 0, nullptr, CB_ERR},   {CB_ADDSTRING, 0, "r0", 0},         {CB_ADDSTRING, 0, "latent", 1},
-        {CB_ADDSTRING, 0, "infectious", 2},   {CB_GETCOUNT, 0, nullptr, 3},       {CB_SETCURSEL, 1, nullptr, 1},
-        {CB_GETCURSEL, 0, nullptr, 1},        {CB_SETCURSEL, 7, nullptr, CB_ERR}, {CB_GETCURSEL, 0, nullptr, CB_ERR},
-        {CB_SETCURSEL, 2, nullptr, 2},        {CB_RESETCONTENT, 0, nullptr, 0},   {CB_GETCOUNT, 0, nullptr, 0},
-        {CB_ADDSTRING, 0, "r0", 0},           {CB_ADDSTRING, 0, "latent", 1},     {CB_SETCURSEL, 0, nullptr, 0},
+        {CB_GETCURSEL, 0, nullptr, CB_ERR}, {CB_ADDSTRING, 0, "r0", 0},         {CB_ADDSTRING, 0, "latent", 1},
+        {CB_ADDSTRING, 0, "infectious", 2}, {CB_GETCOUNT, 0, nullptr, 3},       {CB_SETCURSEL, 1, nullptr, 1},
+        {CB_GETCURSEL, 0, nullptr, 1},      {CB_SETCURSEL, 7, nullptr, CB_ERR}, {CB_GETCURSEL, 0, nullptr, CB_ERR},
+        {CB_SETCURSEL, 2, nullptr, 2},      {CB_RESETCONTENT, 0, nullptr, 0},   {CB_GETCOUNT, 0, nullptr, 0},
+        {CB_ADDSTRING, 0, "r0", 0},         {CB_ADDSTRING, 0, "latent", 1},     {CB_SETCURSEL, 0, nullptr, 0},
     };
     std::vector<LRESULT> answers;
     int box_height = 0, field_height = 0;

@@ -87,13 +87,20 @@ struct Control {
 const std::map<std::string, Control>& controls() {
     static const std::map<std::string, Control> map = [] {
         std::map<std::string, Control> m = {
-            {"r0", {edit_main_parameters, 205}}, {"latent", {edit_main_parameters, 206}},
-            {"infectious", {edit_main_parameters, 207}}, {"tmax", {edit_main_parameters, 208}},
-            {"E", {edit_main_parameters, 211}}, {"I", {edit_main_parameters, 212}},
-            {"R", {edit_main_parameters, 213}}, {"reduction", {edit_intermittent_intervention, 251}},
-            {"on", {edit_intermittent_intervention, 252}}, {"off", {edit_intermittent_intervention, 253}},
-            {"xmin", {edit_axis_scale, 201}}, {"xmax", {edit_axis_scale, 202}},
-            {"ymin", {edit_axis_scale, 203}}, {"ymax", {edit_axis_scale, 204}},
+            {"r0", {edit_main_parameters, 205}},
+            {"latent", {edit_main_parameters, 206}},
+            {"infectious", {edit_main_parameters, 207}},
+            {"tmax", {edit_main_parameters, 208}},
+            {"E", {edit_main_parameters, 211}},
+            {"I", {edit_main_parameters, 212}},
+            {"R", {edit_main_parameters, 213}},
+            {"reduction", {edit_intermittent_intervention, 251}},
+            {"on", {edit_intermittent_intervention, 252}},
+            {"off", {edit_intermittent_intervention, 253}},
+            {"xmin", {edit_axis_scale, 201}},
+            {"xmax", {edit_axis_scale, 202}},
+            {"ymin", {edit_axis_scale, 203}},
+            {"ymax", {edit_axis_scale, 204}},
         };
         const char* kinds[] = {"redct", "start", "stop"};
         for (int k = 1; k <= 5; ++k)

@@ -70,10 +70,9 @@ TEST_F(ModelessDialogTest, KeysMoveAHorizontalTrackbarAsOnWindows) {
         int code;
         int position;
     } const cases[] = {
-        {VK_RIGHT, TB_LINEDOWN, 51}, {VK_LEFT, TB_LINEUP, 50},   {VK_UP, TB_LINEUP, 49},
-        {VK_DOWN, TB_LINEDOWN, 50},  {VK_NEXT, TB_PAGEDOWN, 60}, {VK_PRIOR, TB_PAGEUP, 50},
-        {VK_END, TB_BOTTOM, 100},    {VK_RIGHT, TB_LINEDOWN, 100}, {VK_HOME, TB_TOP, 0},
-        {VK_PRIOR, TB_PAGEUP, 0},
+        {VK_RIGHT, TB_LINEDOWN, 51}, {VK_LEFT, TB_LINEUP, 50},  {VK_UP, TB_LINEUP, 49},   {VK_DOWN, TB_LINEDOWN, 50},
+        {VK_NEXT, TB_PAGEDOWN, 60},  {VK_PRIOR, TB_PAGEUP, 50}, {VK_END, TB_BOTTOM, 100}, {VK_RIGHT, TB_LINEDOWN, 100},
+        {VK_HOME, TB_TOP, 0},        {VK_PRIOR, TB_PAGEUP, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.virtual_key);

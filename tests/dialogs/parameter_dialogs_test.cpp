@@ -88,14 +88,30 @@ const DialogCase kDialogs[] = {
     {"Cng_Para0",
      "Change Parameter0",
      edit_main_parameters,
-     {{205, "  2.50"}, {206, "  2.40"}, {207, "  2.40"}, {208, "  200.00"},
-      {210, "99999.00"}, {211, "   1.00"}, {212, "   0.00"}, {213, "   0.00"}}},
+     {{205, "  2.50"},
+      {206, "  2.40"},
+      {207, "  2.40"},
+      {208, "  200.00"},
+      {210, "99999.00"},
+      {211, "   1.00"},
+      {212, "   0.00"},
+      {213, "   0.00"}}},
     {"Cng_Para1",
      "One-time intervention",
      edit_one_time_interventions,
-     {{220, " 0.800"}, {221, " 10.00"}, {222, " 70.00"}, {223, " 0.000"}, {224, " 70.00"},
-      {225, " 70.00"}, {232, " 0.000"}, {233, " 70.00"}, {234, " 70.00"}}},
-    {"Cng_Para2", "One-time intervention", edit_intermittent_intervention, {{251, " 0.800"}, {252, "350.00"}, {253, " 50.00"}}},
+     {{220, " 0.800"},
+      {221, " 10.00"},
+      {222, " 70.00"},
+      {223, " 0.000"},
+      {224, " 70.00"},
+      {225, " 70.00"},
+      {232, " 0.000"},
+      {233, " 70.00"},
+      {234, " 70.00"}}},
+    {"Cng_Para2",
+     "One-time intervention",
+     edit_intermittent_intervention,
+     {{251, " 0.800"}, {252, "350.00"}, {253, " 50.00"}}},
     {"Cng_Scale",
      "Change Scale of Axis",
      edit_axis_scale,
@@ -170,7 +186,9 @@ struct RefusalCase {
 // it stored stays when the user then cancels.
 TEST_F(DialogTest, MainParametersKeepWhatWasReadBeforeARefusal) {
     const RefusalCase cases[] = {
-        {"negative E(0)", {{205, "3"}, {206, "4"}, {211, "-1"}}, true,
+        {"negative E(0)",
+         {{205, "3"}, {206, "4"}, {211, "-1"}},
+         true,
          [] {
              EXPECT_EQ(model_parameters.r0, 3);
              EXPECT_EQ(model_parameters.latent_period, 4);
@@ -178,13 +196,17 @@ TEST_F(DialogTest, MainParametersKeepWhatWasReadBeforeARefusal) {
              EXPECT_EQ(model_parameters.initial_state.S, 99999);
              EXPECT_EQ(model_parameters.step_count, 800);
          }},
-        {"blank T_max", {{205, "3"}, {208, ""}, {211, "50"}}, true,
+        {"blank T_max",
+         {{205, "3"}, {208, ""}, {211, "50"}},
+         true,
          [] {
              EXPECT_EQ(model_parameters.r0, 3);
              EXPECT_EQ(model_parameters.initial_state.E, 1);
              EXPECT_EQ(model_parameters.step_count, 800);
          }},
-        {"T_max that is no number", {{205, "3"}, {208, "nan"}, {211, "50"}}, true,
+        {"T_max that is no number",
+         {{205, "3"}, {208, "nan"}, {211, "50"}},
+         true,
          [] {
              EXPECT_EQ(model_parameters.r0, 3);
              EXPECT_EQ(model_parameters.initial_state.E, 1);
@@ -268,9 +290,9 @@ TEST_F(DialogTest, OneTimeWindowsAreStoredInOrderAndRun) {
 
 TEST_F(DialogTest, OneTimeRefusalAtSlotThreeKeepsSlotsOneAndTwoAsTyped) {
     bool refused = false;
-    EXPECT_EQ(confirm(edit_one_time_interventions, {{221, "30"}, {222, "20"}, {224, "25"}, {225, "28"}, {226, ""}},
-                      &refused),
-              1);
+    EXPECT_EQ(
+        confirm(edit_one_time_interventions, {{221, "30"}, {222, "20"}, {224, "25"}, {225, "28"}, {226, ""}}, &refused),
+        1);
     EXPECT_TRUE(refused);
     const OneTimeIntervention* slot = model_parameters.one_time;
     EXPECT_EQ(slot[0].t_srt, 30);
@@ -291,7 +313,8 @@ TEST_F(DialogTest, IntermittentSettingsAreStoredAsTypedAndSlotOneFitsTheRun) {
     ASSERT_EQ(run_simulation(Intermittent), 0);
     std::vector<std::string> lines = read_lines(temp_dat());
     ASSERT_EQ(lines.size(), 804u);
-    EXPECT_EQ(lines[1], "% Intermittent intervention: Reduction =50.000%,  On-threshold =100.00,  Off-threshold =200.00");
+    EXPECT_EQ(lines[1],
+              "% Intermittent intervention: Reduction =50.000%,  On-threshold =100.00,  Off-threshold =200.00");
 }
 
 TEST_F(DialogTest, CancelledIntermittentDialogAppliesNothing) {

@@ -27,47 +27,77 @@ struct RefusedCase {
 
 TEST_F(DialogTest, RefusedFieldIsPointedAtAndKeepsItsSetting) {
     const RefusedCase cases[] = {
-        {"negative R_0", edit_main_parameters, {{205, "-0.5"}, {206, "3"}}, 205,
+        {"negative R_0",
+         edit_main_parameters,
+         {{205, "-0.5"}, {206, "3"}},
+         205,
          [] {
              EXPECT_EQ(model_parameters.r0, 2.5);
              EXPECT_EQ(model_parameters.latent_period, 2.4);
          }},
-        {"latent period of 0", edit_main_parameters, {{205, "3"}, {206, "0"}}, 206,
+        {"latent period of 0",
+         edit_main_parameters,
+         {{205, "3"}, {206, "0"}},
+         206,
          [] {
              EXPECT_EQ(model_parameters.r0, 3);
              EXPECT_EQ(model_parameters.latent_period, 2.4);
          }},
-        {"negative infectious period", edit_main_parameters, {{207, "-2"}}, 207,
+        {"negative infectious period",
+         edit_main_parameters,
+         {{207, "-2"}},
+         207,
          [] { EXPECT_EQ(model_parameters.infectious_period, 2.4); }},
-        {"R_0 that is no number", edit_main_parameters, {{205, "nan"}}, 205,
+        {"R_0 that is no number",
+         edit_main_parameters,
+         {{205, "nan"}},
+         205,
          [] { EXPECT_EQ(model_parameters.r0, 2.5); }},
-        {"T_max too large for a double", edit_main_parameters, {{205, "0"}, {208, "1e400"}}, 208,
+        {"T_max too large for a double",
+         edit_main_parameters,
+         {{205, "0"}, {208, "1e400"}},
+         208,
          [] {
              EXPECT_EQ(model_parameters.r0, 0);
              EXPECT_EQ(model_parameters.step_count, 800);
          }},
-        {"infinite E(0)", edit_main_parameters, {{206, "5"}, {211, "inf"}}, 211,
+        {"infinite E(0)",
+         edit_main_parameters,
+         {{206, "5"}, {211, "inf"}},
+         211,
          [] {
              EXPECT_EQ(model_parameters.latent_period, 5);
              EXPECT_EQ(model_parameters.initial_state.E, 1);
          }},
-        {"negative R(0), refused after every field was read", edit_main_parameters, {{212, "7"}, {213, "-1"}}, 213,
+        {"negative R(0), refused after every field was read",
+         edit_main_parameters,
+         {{212, "7"}, {213, "-1"}},
+         213,
          [] {
              EXPECT_EQ(model_parameters.initial_state.I, 7);
              EXPECT_EQ(model_parameters.initial_state.R, -1);
              EXPECT_EQ(model_parameters.initial_state.S, 99999);
          }},
-        {"undefined start of slot 2", edit_one_time_interventions, {{220, "0.5"}, {224, "-nan"}}, 224,
+        {"undefined start of slot 2",
+         edit_one_time_interventions,
+         {{220, "0.5"}, {224, "-nan"}},
+         224,
          [] {
              EXPECT_EQ(model_parameters.one_time[0].redct, 0.5);
              EXPECT_EQ(model_parameters.one_time[1].t_srt, 70);
          }},
-        {"infinite off-threshold", edit_intermittent_intervention, {{251, "0.25"}, {253, "INF"}}, 253,
+        {"infinite off-threshold",
+         edit_intermittent_intervention,
+         {{251, "0.25"}, {253, "INF"}},
+         253,
          [] {
              EXPECT_EQ(model_parameters.intermittent.reduction, 0.25);
              EXPECT_EQ(model_parameters.intermittent.off_threshold, 50);
          }},
-        {"infinite ymin", edit_axis_scale, {{201, "5"}, {203, "-1e999"}}, 203,
+        {"infinite ymin",
+         edit_axis_scale,
+         {{201, "5"}, {203, "-1e999"}},
+         203,
          [] {
              EXPECT_EQ(chart_scale.xmin, 5);
              EXPECT_EQ(chart_scale.ymin, 0);

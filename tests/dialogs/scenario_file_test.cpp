@@ -64,16 +64,23 @@ TEST_F(ScenarioTest, SavedAndReopenedGivesBitIdenticalSettings) {
     };
     const Case cases[] = {
         {"defaults", NoIntervention, {}},
-        {"every field changed", Intermittent,
-         {{"r0", "3.1"}, {"latent", "4.5"}, {"infectious", "6.25"}, {"tmax", "365.5"}, {"E", "12"},
-          {"I", "7.5"}, {"R", "1000"}, {"redct1", "0.5"}, {"start1", "5"}, {"stop1", "30"},
-          {"redct2", "0.25"}, {"start2", "40"}, {"stop2", "50"}, {"redct3", "0.1"}, {"start3", "60"},
-          {"stop3", "61"}, {"redct4", "0.9"}, {"start4", "70"}, {"stop4", "80"}, {"redct5", "1"},
-          {"start5", "90"}, {"stop5", "100"}, {"reduction", "0.45"}, {"on", "120"}, {"off", "30"},
-          {"xmin", "-10"}, {"xmax", "400"}, {"ymin", "-5"}, {"ymax", "2500"}}},
-        {"extreme but accepted", OneTime,
-         {{"r0", "1e300"}, {"tmax", "10000"}, {"E", "150000"}, {"I", "2e5"}, {"ymax", "1.7976931348623157e308"},
-          {"xmin", "-1e308"}, {"start1", "-5"}}},
+        {"every field changed",
+         Intermittent,
+         {{"r0", "3.1"},      {"latent", "4.5"}, {"infectious", "6.25"}, {"tmax", "365.5"}, {"E", "12"},
+          {"I", "7.5"},       {"R", "1000"},     {"redct1", "0.5"},      {"start1", "5"},   {"stop1", "30"},
+          {"redct2", "0.25"}, {"start2", "40"},  {"stop2", "50"},        {"redct3", "0.1"}, {"start3", "60"},
+          {"stop3", "61"},    {"redct4", "0.9"}, {"start4", "70"},       {"stop4", "80"},   {"redct5", "1"},
+          {"start5", "90"},   {"stop5", "100"},  {"reduction", "0.45"},  {"on", "120"},     {"off", "30"},
+          {"xmin", "-10"},    {"xmax", "400"},   {"ymin", "-5"},         {"ymax", "2500"}}},
+        {"extreme but accepted",
+         OneTime,
+         {{"r0", "1e300"},
+          {"tmax", "10000"},
+          {"E", "150000"},
+          {"I", "2e5"},
+          {"ymax", "1.7976931348623157e308"},
+          {"xmin", "-1e308"},
+          {"start1", "-5"}}},
         {"1e-300", NoIntervention, {{"latent", "1e-300"}, {"redct2", "1e-300"}, {"ymin", "1e-300"}}},
         {"0.1 + 0.2", Intermittent, {{"r0", "0.30000000000000004"}, {"reduction", "0.30000000000000004"}}},
     };
@@ -146,7 +153,8 @@ TEST_F(ScenarioTest, SavesEverySettingByNameWithTheScheme) {
 // A subset is enough; comments, blank lines, spaces, CRLF and a byte-order
 // mark are all fine.
 TEST_F(ScenarioTest, ReadsASubsetWrittenByHand) {
-    const std::string file = write("hand.scenario", "\xEF\xBB\xBF# from class\r\n\r\n  r0=3 \r\n\tscheme =  intermittent\r\nE = 5");
+    const std::string file =
+        write("hand.scenario", "\xEF\xBB\xBF# from class\r\n\r\n  r0=3 \r\n\tscheme =  intermittent\r\nE = 5");
     InterventionMode scheme = NoIntervention;
     std::string error;
     ASSERT_TRUE(apply_scenario_file(file, &scheme, &error)) << error;
@@ -237,7 +245,7 @@ TEST_F(ScenarioTest, AFaultyFileChangesNothingAndNamesTheLine) {
 // Binary garbage is no scenario: said in a few words, nothing of it quoted.
 TEST_F(ScenarioTest, AFileThatIsNoTextSaysSo) {
     for (const std::string& text : {std::string("r0 = 3\n\0\x01\x02 = 4\n", 14), std::string("r0 = 3\n\xC3\x28 = 4\n"),
-                                   std::string("E = \xED\xA0\x80\n"), std::string(4096, '\xFF')}) {
+                                    std::string("E = \xED\xA0\x80\n"), std::string(4096, '\xFF')}) {
         const std::string file = write("binary.scenario", text);
         InterventionMode scheme = OneTime;
         std::string error;
@@ -315,7 +323,7 @@ TEST_F(ScenarioTest, NamesTheObservedDataRelativeToItsFolder) {
     // Without the line, nothing is named; and the name changes no setting.
     ASSERT_TRUE(apply_scenario_text("r0 = 3\n", &scheme, &error, &observed)) << error;
     EXPECT_EQ(observed, "");
-    EXPECT_EQ(scenario_text(OneTime), scenario_text(OneTime, "") );
+    EXPECT_EQ(scenario_text(OneTime), scenario_text(OneTime, ""));
     EXPECT_EQ(scenario_text(OneTime, "x.csv"), scenario_text(OneTime) + "observed = x.csv\n");
 }
 

@@ -40,8 +40,12 @@ TEST_F(DialogTest, NamedSettingsEqualTypingIntoTheDialogs) {
         {"intermittent fits slot 1 after the one-time order",
          from_defaults,
          {{"reduction", "0.5"}, {"on", "100"}, {"off", "200"}, {"start1", "70"}, {"stop1", "70"}}},
-        {"shorter run, then slot 1 fitted to it", from_defaults, {{"tmax", "50"}, {"start1", "250"}, {"stop1", "300"}, {"on", "10"}}},
-        {"axes as typed, text after the number ignored", from_defaults, {{"xmin", "300"}, {"xmax", "1e3"}, {"ymax", "12.5abc"}}},
+        {"shorter run, then slot 1 fitted to it",
+         from_defaults,
+         {{"tmax", "50"}, {"start1", "250"}, {"stop1", "300"}, {"on", "10"}}},
+        {"axes as typed, text after the number ignored",
+         from_defaults,
+         {{"xmin", "300"}, {"xmax", "1e3"}, {"ymax", "12.5abc"}}},
         {"fields not named come back rounded",
          [] {
              model_parameters.latent_period = 2.346;
@@ -133,8 +137,8 @@ TEST_F(DialogTest, EveryNamedSettingHasItsCurrentValue) {
     model_parameters.step_count = 401;
     model_parameters.one_time[4].t_stp = 99.5;
     chart_scale.ymax = 2500;
-    const std::map<std::string, double> expected = {
-        {"r0", 2.5}, {"tmax", 100.25}, {"E", 1}, {"stop5", 99.5}, {"on", 350}, {"ymax", 2500}};
+    const std::map<std::string, double> expected = {{"r0", 2.5},     {"tmax", 100.25}, {"E", 1},
+                                                    {"stop5", 99.5}, {"on", 350},      {"ymax", 2500}};
     for (std::string_view name : setting_names()) {
         double value = -1;
         ASSERT_TRUE(setting_value(name, &value)) << name;

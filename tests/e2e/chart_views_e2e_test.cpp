@@ -46,7 +46,9 @@ protected:
         ASSERT_TRUE(run->send_keys(dialog, keys));
     }
     // A moment for the window to repaint after a dialog went away.
-    void process_pause() { e2e::wait_until([] { return false; }, 1000); }
+    void process_pause() {
+        e2e::wait_until([] { return false; }, 1000);
+    }
     void exit_program() {
         ASSERT_TRUE(run->send_keys(window, {"ctrl+x"}));
         EXPECT_EQ(run->wait_for_exit(), 0);
@@ -69,11 +71,13 @@ TEST_F(ChartViewsE2eTest, CtrlUShowsTheSummaryAndCtrlHShadesTheReduction) {
     ASSERT_TRUE(run->send_keys(window, {"ctrl+u"}));
     const QImage summary = shot_when([&](const QImage& s) { return changed_pixels(plain, s, upper_left) > 1000; });
     EXPECT_GT(changed_pixels(plain, summary, upper_left), 1000) << "the box's border and figures";
-    EXPECT_EQ(count_colour(summary, client, kRed, kTolerance), count_colour(plain, client, kRed, kTolerance)) << "no curve hidden";
+    EXPECT_EQ(count_colour(summary, client, kRed, kTolerance), count_colour(plain, client, kRed, kTolerance))
+        << "no curve hidden";
     keep_picture(summary, "e2e-summary.png");
 
     ASSERT_TRUE(run->send_keys(window, {"ctrl+h"}));
-    const QImage shaded = shot_when([&](const QImage& s) { return count_colour(s, client, kShade, kTolerance) > 5000; });
+    const QImage shaded =
+        shot_when([&](const QImage& s) { return count_colour(s, client, kShade, kTolerance) > 5000; });
     EXPECT_GT(count_colour(shaded, client, kShade, kTolerance), 5000) << "day 10 to day 70, behind the curves";
     EXPECT_EQ(count_colour(plain, client, kShade, kTolerance), 0);
     keep_picture(shaded, "e2e-shaded.png");
@@ -96,9 +100,11 @@ TEST_F(ChartViewsE2eTest, HidingSusceptibleLetsFitToRunShowTheRestLarger) {
     // View / Series / Susceptible, by the menu's keys, then Fit to run again.
     ASSERT_TRUE(run->send_keys(window, {"alt+v", "e", "s"}));
     ASSERT_TRUE(run->send_keys(window, {"ctrl+f"}));
-    const QImage refitted = shot_when([&](const QImage& s) { return count_colour(s, middle, kGreen, kTolerance) > 40; });
+    const QImage refitted =
+        shot_when([&](const QImage& s) { return count_colour(s, middle, kGreen, kTolerance) > 40; });
     keep_picture(refitted, "e2e-series-fit.png");
-    EXPECT_GT(count_colour(refitted, middle, kGreen, kTolerance), 40) << "R drawn ten times as high on a y axis to 10,000";
+    EXPECT_GT(count_colour(refitted, middle, kGreen, kTolerance), 40)
+        << "R drawn ten times as high on a y axis to 10,000";
     exit_program();
 }
 
@@ -120,7 +126,8 @@ TEST_F(ChartViewsE2eTest, AKeptRunOutlivesACancelledDialogAndGoesWithClear) {
     keep_picture(after_cancel, "e2e-kept.png");
 
     ASSERT_TRUE(run->send_keys(window, {"alt+v", "r"}));  // Clear kept runs
-    const QImage cleared = shot_when([&](const QImage& s) { return count_colour(s, client, kRed, kTolerance) < red_kept - 100; });
+    const QImage cleared =
+        shot_when([&](const QImage& s) { return count_colour(s, client, kRed, kTolerance) < red_kept - 100; });
     EXPECT_LT(count_colour(cleared, client, kRed, kTolerance), red_kept - 100) << "the kept run's dashed I is gone";
     exit_program();
 }

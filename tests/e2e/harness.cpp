@@ -37,8 +37,7 @@ std::string start_xvfb(int width, int height, pid_t* pid) {
     int fds[2];
     if (pipe(fds) != 0) return "";
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    *pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp",
-                  "-noreset"},
+    *pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
                  {}, SpawnIo{});
     close(fds[1]);
     std::string number = *pid > 0 ? read_display_number(fds[0], 10000) : "";

@@ -23,8 +23,7 @@ struct CommandResult {
 // Runs a command (argv[0] looked up on PATH) with extra environment
 // entries ("NAME=value"; "NAME=" with nothing after unsets NAME), killing
 // it after the timeout.
-CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                          int timeout_ms);
+CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeout_ms);
 
 // A temporary directory, removed with everything in it at the end.
 class TempDir {

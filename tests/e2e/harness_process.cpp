@@ -92,8 +92,7 @@ void end_group(pid_t pid) {
     waitpid(pid, &status, 0);
 }
 
-CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                          int timeout_ms) {
+CommandResult run_command(const std::vector<std::string>& argv, const std::vector<std::string>& env, int timeout_ms) {
     CommandResult result;
     int out[2];
     if (pipe(out) != 0) return result;

@@ -99,10 +99,10 @@ TEST_F(ProgramTest, CalculateDrawsTheChartAndResizeRedrawsIt) {
     std::string data = run->file_in_working_dir("temp.dat");
     EXPECT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
     Look chart = wait_for_look([](const Look& l) { return l.coloured > 200; });
-    EXPECT_GT(chart.white, chart.pixels / 2);      // white background
-    EXPECT_GT(chart.longest_dark_row, 400);        // the frame's horizontal lines
-    EXPECT_GT(chart.longest_dark_column, 200);     // and its vertical ones
-    EXPECT_GT(chart.coloured, 200);                // the curves
+    EXPECT_GT(chart.white, chart.pixels / 2);   // white background
+    EXPECT_GT(chart.longest_dark_row, 400);     // the frame's horizontal lines
+    EXPECT_GT(chart.longest_dark_column, 200);  // and its vertical ones
+    EXPECT_GT(chart.coloured, 200);             // the curves
     int frame_right_before = chart.rightmost_long_column;
     QImage before = last_shot;
 
@@ -149,8 +149,7 @@ TEST(ProgramInADecimalCommaLocale, WritesDecimalPoints) {
     std::string error;
     ASSERT_TRUE(server.start(&error)) << error;
     e2e::ProgramRun run(server);
-    ASSERT_TRUE(run.start(QUORVANE_PROGRAM, &error, {"LOCPATH=" + locales.path(), "LC_ALL=de_DE.UTF-8"}))
-        << error;
+    ASSERT_TRUE(run.start(QUORVANE_PROGRAM, &error, {"LOCPATH=" + locales.path(), "LC_ALL=de_DE.UTF-8"})) << error;
     std::string window = run.wait_for_window("Quorvane");
     ASSERT_FALSE(window.empty()) << run.standard_error();
     ASSERT_TRUE(run.send_keys(window, {"ctrl+n"}));

@@ -23,7 +23,9 @@ int longest_grey_column(const QImage& image, const QRect& area, int* at_x) {
     for (int x = r.left(); x <= r.right(); ++x) {
         int run = 0;
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            run = is_colour(image.pixel(x, y), qRgb(96, 96, 96)) && QColor(image.pixel(x, y)).saturation() < 20 ? run + 1 : 0;
+            run = is_colour(image.pixel(x, y), qRgb(96, 96, 96)) && QColor(image.pixel(x, y)).saturation() < 20
+                      ? run + 1
+                      : 0;
             if (run > longest) {
                 longest = run;
                 *at_x = x;
@@ -41,8 +43,8 @@ protected:
         ASSERT_TRUE(e2e::wait_until([&] { return count_lines(data) == 804; }, 10000));
     }
     bool move_pointer(int x, int y) {
-        return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)},
-                                server->env(), 15000)
+        return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}, server->env(),
+                                15000)
                    .status == 0;
     }
     void exit_program() {
@@ -165,7 +167,8 @@ TEST_F(RunViewsE2eTest, FitToRunAndTheLogarithmicAxisShowTheWholeEpidemic) {
     keep_picture(fitted, "e2e-fit-to-run.png");
 
     ASSERT_TRUE(run->send_keys(window, {"ctrl+g"}));
-    const QImage logarithmic = shot_when([&](const QImage& s) { return s != fitted && count_colour(s, client, cyan) > 300; });
+    const QImage logarithmic =
+        shot_when([&](const QImage& s) { return s != fitted && count_colour(s, client, cyan) > 300; });
     EXPECT_NE(logarithmic, fitted);
     EXPECT_GT(count_colour(logarithmic, client, cyan), 300);
     keep_picture(logarithmic, "e2e-log-axis.png");

@@ -59,8 +59,8 @@ void expect_box_holds_its_text(const QImage& reading, const QImage& plain, int l
 class WindowTest : public e2e::ProgramFixture {
 protected:
     bool move_pointer(int x, int y) {
-        return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)},
-                                server->env(), 5000)
+        return e2e::run_command({"xdotool", "mousemove", "--sync", std::to_string(x), std::to_string(y)}, server->env(),
+                                5000)
                    .status == 0;
     }
     void calculate() {
@@ -175,7 +175,12 @@ TEST_F(WindowTest, ReadoutBoxHoldsItsTextAtTwiceTheScale) {
     };
     auto shot = [&](const std::function<bool(const QImage&)>& check) {
         QImage image;
-        e2e::wait_until([&] { image = scaled.screenshot(); return !image.isNull() && check(image); }, 8000, 200);
+        e2e::wait_until(
+            [&] {
+                image = scaled.screenshot();
+                return !image.isNull() && check(image);
+            },
+            8000, 200);
         return image;
     };
     ASSERT_TRUE(move(client.left() + 10, client.top() - 30));
@@ -264,15 +269,17 @@ TEST_F(WindowTest, SaveScenarioAsOffersTheOpenedScenario) {
     std::string dialog = run->wait_for_window("Open scenario");
     ASSERT_FALSE(dialog.empty());
     ASSERT_TRUE(run->send_keys(dialog, typed_name(scenario)));
-    ASSERT_TRUE(e2e::wait_until([&] { return read_file(run->file_in_working_dir("temp.dat")).find("R_0 =  3.00") != std::string::npos; }, 5000));
+    ASSERT_TRUE(e2e::wait_until(
+        [&] { return read_file(run->file_in_working_dir("temp.dat")).find("R_0 =  3.00") != std::string::npos; },
+        5000));
 
     ASSERT_TRUE(run->send_keys(window, {"ctrl+shift+s"}));
     dialog = run->wait_for_window("Save scenario as");
     ASSERT_FALSE(dialog.empty());
     // A name typed alone lands in the folder the dialog offers.
     ASSERT_TRUE(run->send_keys(dialog, typed_name("copy.scenario")));
-    EXPECT_TRUE(e2e::wait_until([&] { return read_file(folder + "/copy.scenario").find("r0 = 3") != std::string::npos; },
-                                5000))
+    EXPECT_TRUE(
+        e2e::wait_until([&] { return read_file(folder + "/copy.scenario").find("r0 = 3") != std::string::npos; }, 5000))
         << "not in the opened scenario's folder";
     ASSERT_TRUE(run->send_keys(window, {"alt+f", "x"}));
     EXPECT_EQ(run->wait_for_exit(), 0);

@@ -79,7 +79,8 @@ TEST_F(WindowManagerTest, F10ShowsTheHighlightOnFile) {
             for (int x = 0; x < shot.width(); ++x) {
                 const QColor c = shot.pixelColor(x, y);
                 count += std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
-                             std::abs(c.blue() - highlight.blue()) < 12;
+                             std::abs(c.blue() - highlight.blue()) <
+                         12;
             }
         return count;
     };

@@ -41,7 +41,8 @@ ObservedData observe(const Settings& settings, InterventionMode scheme, std::vec
         data.series[s].present = true;
         for (double day : data.days) {
             const double value = value_at_day(*run.table, run_step_count(parameters), parameters.dt, s, day);
-            const double count = seed ? std::poisson_distribution<long>(value * population / kPopulationScale)(random) : 0;
+            const double count =
+                seed ? std::poisson_distribution<long>(value * population / kPopulationScale)(random) : 0;
             data.series[s].values.push_back(seed ? count * kPopulationScale / population : value);
         }
     }
@@ -96,7 +97,8 @@ TEST(Fit, RecoversTheSettingsOfExactData) {
 
 TEST(Fit, NoisyDataLieWithinTheReportedInterval) {
     for (const Recovery& recovery : kRecoveries) {
-        const ObservedData data = observe(settings_with(recovery.truth), recovery.scheme, recovery.series, 0, 200, 2026);
+        const ObservedData data =
+            observe(settings_with(recovery.truth), recovery.scheme, recovery.series, 0, 200, 2026);
         FitResult result;
         std::string error;
         ASSERT_TRUE(fit_observed(current_settings(), recovery.scheme, to_fit(recovery), data, &result, &error))
@@ -187,7 +189,8 @@ TEST(Fit, RefusesWhatCannotBeFitted) {
         {NoIntervention, {{"r0", 3, 2}}, "the bounds of r0 must be finite with the lower below the upper"},
         {NoIntervention, {{"r0", 1, INFINITY}}, "the bounds of r0 must be finite"},
         {NoIntervention, {{"r0", 1, 3}, {"r0", 1, 4}}, "r0 is given more than once"},
-        {NoIntervention, {{"r0", 1, 3}, {"latent", 1, 3}, {"infectious", 1, 3}, {"E", 0, 9}, {"I", 0, 9}},
+        {NoIntervention,
+         {{"r0", 1, 3}, {"latent", 1, 3}, {"infectious", 1, 3}, {"E", 0, 9}, {"I", 0, 9}},
          "4 observations cannot decide 5 settings"},
     };
     for (const Refusal& refusal : refusals) {

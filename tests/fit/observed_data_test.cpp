@@ -21,10 +21,12 @@ ObservedData read_ok(const std::string& text) {
 }
 
 TEST(ObservedData, ReadsEverySeparatorAndNamesInAnyCase) {
-    for (const char* text : {"day,daily,I\n0,3,10\n7,12.5,20\n", "Day;DAILY;i\n0;3;10\n7;12.5;20\n",
-                             "day\tdaily\tI\n0\t3\t10\n7\t12.5\t20\n", "# cases\n  day  daily   I\n0 3 10\n\n7 12.5 20  # a note\n",
-                             "\xEF\xBB\xBF" "day, daily, I\r\n0, +3, 10\r\n7, 1.25e1, 20\r\n",
-                             "day,daily,I\r0,3,10\r7,12.5,20\r"}) {
+    for (const char* text :
+         {"day,daily,I\n0,3,10\n7,12.5,20\n", "Day;DAILY;i\n0;3;10\n7;12.5;20\n",
+          "day\tdaily\tI\n0\t3\t10\n7\t12.5\t20\n", "# cases\n  day  daily   I\n0 3 10\n\n7 12.5 20  # a note\n",
+          "\xEF\xBB\xBF"
+          "day, daily, I\r\n0, +3, 10\r\n7, 1.25e1, 20\r\n",
+          "day,daily,I\r0,3,10\r7,12.5,20\r"}) {
         const ObservedData data = read_ok(text);
         ASSERT_EQ(data.days, (std::vector<double>{0, 7})) << text;
         EXPECT_TRUE(data.series[kObservedDaily].present);

@@ -73,7 +73,8 @@ void check_chart(int width, int height) {
     for (const std::string& call : recording_of(dc)->calls.lines()) {
         pens += call.rfind("CreatePen(", 0) == 0;
         deleted += call.rfind("DeleteObject(pen#", 0) == 0;
-        if (call.rfind("TextOutA(", 0) == 0) check(std::atoi(call.c_str() + call.rfind(',') + 1) <= 255, "text too long");
+        if (call.rfind("TextOutA(", 0) == 0)
+            check(std::atoi(call.c_str() + call.rfind(',') + 1) <= 255, "text too long");
     }
     check(pens == deleted, "a pen left undeleted");
     DeleteDC(dc);

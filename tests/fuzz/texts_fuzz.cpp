@@ -43,7 +43,8 @@ void check_refusal(const Settings& before, const std::string& error, bool shown_
     check(same_settings(before, current_settings()), "a refusal changed a setting");
     check(!error.empty(), "refused without a message");
     if (!shown_as_is) return;
-    for (char c : error) check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a raw control character in a message");
+    for (char c : error)
+        check(static_cast<unsigned char>(c) >= 0x20 && c != 0x7F, "a raw control character in a message");
 }
 
 // The settings now, saved, opened from the defaults and saved again.
@@ -106,9 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     chart_scale = kDefaultChartScale;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 3) {
-    case 0: scenario(text); break;
-    case 1: run_line(text); break;
-    default: sweep_line(text); break;
+        case 0: scenario(text); break;
+        case 1: run_line(text); break;
+        default: sweep_line(text); break;
     }
     return 0;
 }

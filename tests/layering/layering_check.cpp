@@ -79,7 +79,8 @@ void check_file(const fs::path& root, const std::string& file, std::vector<std::
     const std::string folder = file.substr(0, file.find('/'));
     const bool qt_file = file.rfind("platform/qt/", 0) == 0;
     for (const Include& include : includes_of(root / file)) {
-        if (is_qt(include) && !qt_file) faults->push_back(file + ": includes <" + include.path + ">, only platform/qt/ knows Qt");
+        if (is_qt(include) && !qt_file)
+            faults->push_back(file + ": includes <" + include.path + ">, only platform/qt/ knows Qt");
         if (!include.quoted || folder == "platform") continue;
         const std::string target = include.path.substr(0, include.path.find('/'));
         const auto allowed = kMayInclude.find(folder);

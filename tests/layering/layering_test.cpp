@@ -22,8 +22,9 @@ TEST(Layering, EveryIncludeOfTheTreeKeepsToTheTable) {
 class LayeringOfATree : public testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root_ = fs::temp_directory_path() /
+                ("layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         write("platform/win32.h", "#pragma once\n");
         write("model/run.h", "#pragma once\n");
@@ -44,7 +45,8 @@ TEST_F(LayeringOfATree, FindsEachKindOfFault) {
         std::vector<std::string> faults;
     } cases[] = {
         {"settings/a.h", "#include \"model/run.h\"\n", {}},
-        {"settings/a.h", "#include \"chart/chart.h\"\n",
+        {"settings/a.h",
+         "#include \"chart/chart.h\"\n",
          {"settings/a.h: includes chart/chart.h", "settings/a.h: reaches chart/chart.h -> platform/win32.h"}},
         {"model/a.h", "#include \"platform/win32.h\"\n", {"model/a.h: reaches platform/win32.h"}},
         {"fit/a.cpp", "#include \"fit/b.h\"\n", {"fit/a.cpp: reaches fit/b.h -> platform/win32.h"}},

@@ -104,7 +104,7 @@ enum class Before { Default, Handler, Ignored };
 struct SignalCase {
     const char* what;
     int signal;
-    Before before;    // the program's action on the signal before the outputs
+    Before before;     // the program's action on the signal before the outputs
     std::string told;  // what the children told
 };
 

@@ -16,8 +16,7 @@ ChartScale saved_scale;
 RateSet saved_rates;
 ResultTable saved_table;
 
-void print_row(void* context, const RunRow& row)
-{
+void print_row(void* context, const RunRow& row) {
     const double* c = row.compartments;
     std::fprintf(static_cast<std::FILE*>(context), "%5d %9.2f %5d %9.2f %9.2f %9.2f %9.2f %9.2f\n", row.number,
                  row.time, row.on_flag, row.daily, c[0], c[1], c[2], c[3]);
@@ -25,8 +24,7 @@ void print_row(void* context, const RunRow& row)
 
 }  // namespace
 
-void ModelTest::SetUp()
-{
+void ModelTest::SetUp() {
     saved_parameters = model_parameters;
     saved_scale = chart_scale;
     saved_rates = rate_set;
@@ -39,8 +37,7 @@ void ModelTest::SetUp()
     std::filesystem::current_path(directory_);
 }
 
-void ModelTest::TearDown()
-{
+void ModelTest::TearDown() {
     std::filesystem::current_path(previous_directory_);
     std::error_code ignored;
     std::filesystem::remove_all(directory_, ignored);
@@ -51,24 +48,21 @@ void ModelTest::TearDown()
     result_table = saved_table;
 }
 
-std::vector<std::string> read_lines(const std::string& path)
-{
+std::vector<std::string> read_lines(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
-std::string read_file(const std::string& path)
-{
+std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
 }
 
-int on_flag_of(const std::string& line)
-{
+int on_flag_of(const std::string& line) {
     int number = 0;
     double time = 0;
     int flag = -1;
@@ -76,8 +70,7 @@ int on_flag_of(const std::string& line)
     return flag;
 }
 
-void write_with_fprintf(const std::string& path, InterventionMode mode)
-{
+void write_with_fprintf(const std::string& path, InterventionMode mode) {
     const ModelParameters& p = model_parameters;
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
@@ -88,8 +81,8 @@ void write_with_fprintf(const std::string& path, InterventionMode mode)
         std::fprintf(file,
                      "%% One-time intervention: (redct, from, to) = 1 (%6.3f, %7.2f, %7.2f) : 2 (%6.3f, %7.2f, "
                      "%7.2f) : 3 (%6.3f, %7.2f, %7.2f)\n",
-                     w[0].redct, w[0].t_srt, w[0].t_stp, w[1].redct, w[1].t_srt, w[1].t_stp, w[2].redct,
-                     w[2].t_srt, w[2].t_stp);
+                     w[0].redct, w[0].t_srt, w[0].t_stp, w[1].redct, w[1].t_srt, w[1].t_stp, w[2].redct, w[2].t_srt,
+                     w[2].t_stp);
     } else if (mode == Intermittent) {
         const IntermittentIntervention& rule = p.intermittent;
         std::fprintf(file,

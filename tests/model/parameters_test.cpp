@@ -9,8 +9,7 @@ namespace {
 
 using ParametersTest = ModelTest;
 
-TEST_F(ParametersTest, RecordsStartAtTheirDefaults)
-{
+TEST_F(ParametersTest, RecordsStartAtTheirDefaults) {
     const ModelParameters& p = model_parameters;
     EXPECT_EQ(p.equation_count, 4);
     EXPECT_EQ(p.mode, ShowTitle);
@@ -33,16 +32,14 @@ TEST_F(ParametersTest, RecordsStartAtTheirDefaults)
     EXPECT_EQ(rate_set.beta, 0.0);
 }
 
-TEST_F(ParametersTest, DefaultRatesAreTheListedDoubles)
-{
+TEST_F(ParametersTest, DefaultRatesAreTheListedDoubles) {
     derive_rates();
     EXPECT_EQ(rate_set.sigma, 0.4166666666666667);
     EXPECT_EQ(rate_set.gamma, 0.4166666666666667);
     EXPECT_EQ(rate_set.beta0, 1.0416666666666668e-05);
 }
 
-TEST_F(ParametersTest, RatesFollowTheSettings)
-{
+TEST_F(ParametersTest, RatesFollowTheSettings) {
     model_parameters.r0 = 3;
     model_parameters.latent_period = 5;
     model_parameters.infectious_period = 4;
@@ -52,8 +49,7 @@ TEST_F(ParametersTest, RatesFollowTheSettings)
     EXPECT_DOUBLE_EQ(rate_set.beta0, 0.75e-5);
 }
 
-TEST_F(ParametersTest, ZeroPeriodsGiveInfiniteRates)
-{
+TEST_F(ParametersTest, ZeroPeriodsGiveInfiniteRates) {
     model_parameters.latent_period = 0;
     model_parameters.infectious_period = -0.0;
     derive_rates();

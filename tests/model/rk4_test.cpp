@@ -16,21 +16,18 @@ namespace {
 
 using Rk4Test = ModelTest;
 
-std::string two_decimals(double value)
-{
+std::string two_decimals(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
 
-void start_default_step()
-{
+void start_default_step() {
     derive_rates();
     rate_set.beta = rate_set.beta0;
 }
 
-TEST_F(Rk4Test, OneStepFromDefaultStateGivesListedValues)
-{
+TEST_F(Rk4Test, OneStepFromDefaultStateGivesListedValues) {
     start_default_step();
     double time = 0;
     double state[kMaxEquations] = {99999, 1, 0, 0};
@@ -42,8 +39,7 @@ TEST_F(Rk4Test, OneStepFromDefaultStateGivesListedValues)
     EXPECT_EQ(two_decimals(state[3]), "0.01");
 }
 
-TEST_F(Rk4Test, NoInfectionStaysExactlyUnchangedWhileTimeAdvances)
-{
+TEST_F(Rk4Test, NoInfectionStaysExactlyUnchangedWhileTimeAdvances) {
     start_default_step();
     double time = 0;
     double state[kMaxEquations] = {60000, 0, 0, 40000};
@@ -57,8 +53,7 @@ TEST_F(Rk4Test, NoInfectionStaysExactlyUnchangedWhileTimeAdvances)
     EXPECT_EQ(state[3], 40000.0);
 }
 
-TEST_F(Rk4Test, StepsKeepThePopulation)
-{
+TEST_F(Rk4Test, StepsKeepThePopulation) {
     start_default_step();
     double time = 0;
     double state[kMaxEquations] = {99000, 500, 300, 200};
@@ -71,15 +66,13 @@ TEST_F(Rk4Test, StepsKeepThePopulation)
 std::vector<double> evaluation_times;
 int last_count = 0;
 
-void decay_rhs(const double* state, double time, double* derivative, int count)
-{
+void decay_rhs(const double* state, double time, double* derivative, int count) {
     evaluation_times.push_back(time);
     last_count = count;
     for (int j = 0; j < count; ++j) derivative[j] = -(j + 1) * state[j];
 }
 
-TEST_F(Rk4Test, MoreThanFiveEquationsAreRefusedWithAMessage)
-{
+TEST_F(Rk4Test, MoreThanFiveEquationsAreRefusedWithAMessage) {
     evaluation_times.clear();
     double time = 3;
     double state[6] = {1, 2, 3, 4, 5, 6};
@@ -91,8 +84,7 @@ TEST_F(Rk4Test, MoreThanFiveEquationsAreRefusedWithAMessage)
     EXPECT_TRUE(evaluation_times.empty());
 }
 
-TEST_F(Rk4Test, FiveEquationsAreIntegrated)
-{
+TEST_F(Rk4Test, FiveEquationsAreIntegrated) {
     evaluation_times.clear();
     double time = 1;
     double state[kMaxEquations] = {1, 1, 1, 1, 1};
@@ -107,8 +99,7 @@ TEST_F(Rk4Test, FiveEquationsAreIntegrated)
     }
 }
 
-TEST_F(Rk4Test, StagesAreEvaluatedAtStartMiddleMiddleEnd)
-{
+TEST_F(Rk4Test, StagesAreEvaluatedAtStartMiddleMiddleEnd) {
     evaluation_times.clear();
     double time = 2;
     double state[1] = {1};
@@ -119,8 +110,7 @@ TEST_F(Rk4Test, StagesAreEvaluatedAtStartMiddleMiddleEnd)
 
 // y' = -y from y(0) = 1 as a run of the model: with nobody susceptible and a
 // latent period of one day, E' = -E. `steps` steps of 1 / steps reach t = 1.
-ModelParameters decay_run(int steps)
-{
+ModelParameters decay_run(int steps) {
     ModelParameters parameters = kDefaultParameters;
     parameters.latent_period = 1;
     parameters.initial_state = {0, 1, 0, 0};
@@ -135,15 +125,13 @@ struct LastE {
     double E;
 };
 
-void keep_last_E(void* context, const RunRow& row)
-{
+void keep_last_E(void* context, const RunRow& row) {
     LastE& last = *static_cast<LastE*>(context);
     if (row.number == last.row) last.E = row.compartments[1];
 }
 
 // Global error of y' = -y at t = 1 after `steps` steps, by each stepper.
-double rk4_step_error(int steps)
-{
+double rk4_step_error(int steps) {
     evaluation_times.clear();
     double time = 0;
     double state[1] = {1};
@@ -151,8 +139,7 @@ double rk4_step_error(int steps)
     return std::fabs(state[0] - std::exp(-1.0));
 }
 
-double single_run_error(int steps)
-{
+double single_run_error(int steps) {
     static ResultTable table;
     const ModelParameters parameters = decay_run(steps);
     RateSet rates = {};
@@ -164,8 +151,7 @@ double single_run_error(int steps)
 }
 
 // The decay in the first lane, beside three default runs that outlast it.
-double lanes_error(int steps)
-{
+double lanes_error(int steps) {
     const ModelParameters decay = decay_run(steps);
     const ModelParameters other = kDefaultParameters;
     LastE last = {steps, NAN};
@@ -191,8 +177,7 @@ const OrderCase kOrderCases[] = {
 };
 
 // Halving dt divides the global error by about 2^4.
-TEST_F(Rk4Test, StepIsOfFourthOrder)
-{
+TEST_F(Rk4Test, StepIsOfFourthOrder) {
     for (const OrderCase& c : kOrderCases) {
         for (int steps : c.steps) {
             const double ratio = c.error_at_one(steps) / c.error_at_one(2 * steps);
@@ -203,8 +188,7 @@ TEST_F(Rk4Test, StepIsOfFourthOrder)
 }
 
 // The lanes take the stages on doubles only where that gives the same bits.
-TEST(Rk4FactorsTest, ExactOnlyWhenEveryProductIsADouble)
-{
+TEST(Rk4FactorsTest, ExactOnlyWhenEveryProductIsADouble) {
     const struct {
         double dt;
         bool exact;

@@ -15,17 +15,13 @@ struct ReferenceCase {
     const char* file;
 };
 
-void PrintTo(const ReferenceCase& c, std::ostream* out)
-{
-    *out << c.file;
-}
+void PrintTo(const ReferenceCase& c, std::ostream* out) { *out << c.file; }
 
 class ReferenceRunTest : public ModelTest, public testing::WithParamInterface<ReferenceCase> {};
 
 // Header lines of a reference file are lines 1 to 3 in order; a data line
 // belongs at the row number it starts with.
-TEST_P(ReferenceRunTest, DefaultRunHasEveryReferenceLine)
-{
+TEST_P(ReferenceRunTest, DefaultRunHasEveryReferenceLine) {
     const ReferenceCase& c = GetParam();
     ASSERT_EQ(run_simulation(c.mode), 0);
     const auto lines = read_lines("temp.dat");
@@ -42,8 +38,7 @@ TEST_P(ReferenceRunTest, DefaultRunHasEveryReferenceLine)
     EXPECT_EQ(header, 3u);
 }
 
-TEST_P(ReferenceRunTest, SecondRunWritesTheSameFile)
-{
+TEST_P(ReferenceRunTest, SecondRunWritesTheSameFile) {
     ASSERT_EQ(run_simulation(GetParam().mode), 0);
     const std::string first = read_file("temp.dat");
     ASSERT_EQ(run_simulation(GetParam().mode), 0);
@@ -63,15 +58,11 @@ struct PrintfCase {
     void (*change)(ModelParameters&);
 };
 
-void PrintTo(const PrintfCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const PrintfCase& c, std::ostream* out) { *out << c.name; }
 
 class PrintfEquivalenceTest : public ModelTest, public testing::WithParamInterface<PrintfCase> {};
 
-TEST_P(PrintfEquivalenceTest, FileEqualsPlainFprintfOfTheSameRun)
-{
+TEST_P(PrintfEquivalenceTest, FileEqualsPlainFprintfOfTheSameRun) {
     const PrintfCase& c = GetParam();
     c.change(model_parameters);
     ASSERT_EQ(run_simulation(c.mode), 0);
@@ -103,8 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    for (OneTimeIntervention& w : p.one_time) w = {-DBL_MAX, -DBL_MAX, -DBL_MAX};
                                    p.step_count = 3;
                                }},
-                    PrintfCase{"zero_latent_period", NoIntervention,
-                               [](ModelParameters& p) { p.latent_period = 0; }}),
+                    PrintfCase{"zero_latent_period", NoIntervention, [](ModelParameters& p) { p.latent_period = 0; }}),
     [](const testing::TestParamInfo<PrintfCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

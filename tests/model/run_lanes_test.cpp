@@ -64,22 +64,23 @@ std::vector<ModelParameters> lane_settings(InterventionMode mode, bool odd_step)
 
 TEST(RunLanesTest, EveryLaneEqualsItsRunAloneBitForBit) {
     for (bool odd_step : {false, true})
-    for (InterventionMode mode : {NoIntervention, OneTime, Intermittent}) {
-        const std::vector<ModelParameters> settings = lane_settings(mode, odd_step);
-        for (int count = 1; count <= kRunLanes; ++count) {
-            std::vector<std::vector<Row>> rows(count);
-            LaneRun lanes[kRunLanes];
-            for (int l = 0; l < count; ++l) lanes[l] = {&settings[l], record_row, &rows[l]};
-            run_lanes(lanes, count, mode);
-            for (int l = 0; l < count; ++l) {
-                const std::vector<Row> expected = alone(settings[l], mode);
-                ASSERT_EQ(rows[l].size(), expected.size()) << "mode " << mode << ", lane " << l << " of " << count;
-                for (std::size_t r = 0; r < expected.size(); ++r)
-                    ASSERT_TRUE(same_bits(rows[l][r], expected[r]))
-                        << "mode " << mode << ", lane " << l << " of " << count << ", row " << r << (odd_step ? ", odd step" : "");
+        for (InterventionMode mode : {NoIntervention, OneTime, Intermittent}) {
+            const std::vector<ModelParameters> settings = lane_settings(mode, odd_step);
+            for (int count = 1; count <= kRunLanes; ++count) {
+                std::vector<std::vector<Row>> rows(count);
+                LaneRun lanes[kRunLanes];
+                for (int l = 0; l < count; ++l) lanes[l] = {&settings[l], record_row, &rows[l]};
+                run_lanes(lanes, count, mode);
+                for (int l = 0; l < count; ++l) {
+                    const std::vector<Row> expected = alone(settings[l], mode);
+                    ASSERT_EQ(rows[l].size(), expected.size()) << "mode " << mode << ", lane " << l << " of " << count;
+                    for (std::size_t r = 0; r < expected.size(); ++r)
+                        ASSERT_TRUE(same_bits(rows[l][r], expected[r]))
+                            << "mode " << mode << ", lane " << l << " of " << count << ", row " << r
+                            << (odd_step ? ", odd step" : "");
+                }
             }
         }
-    }
 }
 
 }  // namespace

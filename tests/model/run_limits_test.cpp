@@ -17,14 +17,12 @@ using RunLimitsTest = ModelTest;
 
 constexpr double kSentinel = -12345.5;
 
-void fill_rows(int first, int last, double value)
-{
+void fill_rows(int first, int last, double value) {
     for (int row = first; row <= last; ++row)
         for (double& cell : result_table.rows[row]) cell = value;
 }
 
-bool rows_hold(int first, int last, double value)
-{
+bool rows_hold(int first, int last, double value) {
     for (int row = first; row <= last; ++row)
         for (double cell : result_table.rows[row])
             if (cell != value) return false;
@@ -33,8 +31,7 @@ bool rows_hold(int first, int last, double value)
 
 class NoStepTest : public ModelTest, public testing::WithParamInterface<int> {};
 
-TEST_P(NoStepTest, WritesHeaderAndRowZeroOnly)
-{
+TEST_P(NoStepTest, WritesHeaderAndRowZeroOnly) {
     fill_rows(0, 2, kSentinel);
     model_parameters.step_count = GetParam();
     model_parameters.initial_state = {90000, 6000, 3000, 1000};
@@ -51,8 +48,7 @@ TEST_P(NoStepTest, WritesHeaderAndRowZeroOnly)
 
 INSTANTIATE_TEST_SUITE_P(StepCounts, NoStepTest, testing::Values(0, -1, INT_MIN));
 
-TEST_F(RunLimitsTest, ShorterRunLeavesLaterRowsUntouched)
-{
+TEST_F(RunLimitsTest, ShorterRunLeavesLaterRowsUntouched) {
     fill_rows(801, 810, kSentinel);
     ASSERT_EQ(run_simulation(NoIntervention), 0);
     const ResultTable longer = result_table;
@@ -67,8 +63,7 @@ TEST_F(RunLimitsTest, ShorterRunLeavesLaterRowsUntouched)
 
 // The table has a row for every step of the longest run; a larger step count
 // runs the longest run and nothing lands past the table.
-TEST_F(RunLimitsTest, LongestRunStoresEveryRowAndLargerCountsAreHeldToIt)
-{
+TEST_F(RunLimitsTest, LongestRunStoresEveryRowAndLargerCountsAreHeldToIt) {
     model_parameters.step_count = kMaxSteps;
     ASSERT_EQ(run_simulation(NoIntervention), 0);
     const std::string longest = read_file("temp.dat");
@@ -92,17 +87,13 @@ struct NonFiniteCase {
     void (*change)(ModelParameters&);
 };
 
-void PrintTo(const NonFiniteCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const NonFiniteCase& c, std::ostream* out) { *out << c.name; }
 
 class NonFiniteRunTest : public ModelTest, public testing::WithParamInterface<NonFiniteCase> {};
 
 // Nothing guards the arithmetic: the run returns normally and every stored
 // row carries the IEEE result, which the file shows as printf does.
-TEST_P(NonFiniteRunTest, RunReturnsWithInfOrNanInEveryRow)
-{
+TEST_P(NonFiniteRunTest, RunReturnsWithInfOrNanInEveryRow) {
     GetParam().change(model_parameters);
     ASSERT_EQ(run_simulation(OneTime), 0);
     for (int row = 1; row <= 800; ++row) {
@@ -132,8 +123,7 @@ class FullDiskTest : public ModelTest, public testing::WithParamInterface<int> {
 
 // Whether the failure shows at the last block or in the middle of the run,
 // the run reports it, and the table is still complete.
-TEST_P(FullDiskTest, FailedWriteIsReported)
-{
+TEST_P(FullDiskTest, FailedWriteIsReported) {
     if (!private_full_device()) GTEST_SKIP() << "no private full device";
     model_parameters.step_count = GetParam();
     ASSERT_EQ(run_simulation(NoIntervention), 0);
@@ -153,15 +143,11 @@ struct UnopenableCase {
     void (*make)();  // puts something at temp.dat that fopen cannot open for writing
 };
 
-void PrintTo(const UnopenableCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+void PrintTo(const UnopenableCase& c, std::ostream* out) { *out << c.name; }
 
 class UnopenableFileTest : public ModelTest, public testing::WithParamInterface<UnopenableCase> {};
 
-TEST_P(UnopenableFileTest, RunStopsBeforeTheFirstStep)
-{
+TEST_P(UnopenableFileTest, RunStopsBeforeTheFirstStep) {
     GetParam().make();
     const auto before = std::filesystem::symlink_status("temp.dat").type();
     fill_rows(0, 801, kSentinel);

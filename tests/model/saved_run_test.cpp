@@ -24,31 +24,27 @@ struct SavedRun {
     RunText text;
 };
 
-bool write_saved_run(std::FILE* file, void* context)
-{
+bool write_saved_run(std::FILE* file, void* context) {
     const SavedRun& run = *static_cast<const SavedRun*>(context);
     start_run();
     return write_run(run.mode, file, run.text);
 }
 
-std::string save(const std::string& path, InterventionMode mode, RunText text)
-{
+std::string save(const std::string& path, InterventionMode mode, RunText text) {
     SavedRun run{mode, text};
     std::string reason;
     EXPECT_TRUE(replace_file(path, write_saved_run, &run, &reason)) << reason;
     return read_file(path);
 }
 
-std::vector<std::string> split(const std::string& line, char separator)
-{
+std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> fields;
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, separator);) fields.push_back(field);
     return fields;
 }
 
-double parse_double(const std::string& text)
-{
+double parse_double(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
@@ -57,14 +53,13 @@ double parse_double(const std::string& text)
 
 using SavedRunTest = ModelTest;
 
-TEST_F(SavedRunTest, DataFileHasTheBytesOfTempDat)
-{
+TEST_F(SavedRunTest, DataFileHasTheBytesOfTempDat) {
     struct Case {
         InterventionMode mode;
         int steps;
     };
-    for (const Case c : {Case{NoIntervention, 800}, Case{OneTime, 800}, Case{Intermittent, 800},
-                         Case{Intermittent, kMaxSteps}}) {
+    for (const Case c :
+         {Case{NoIntervention, 800}, Case{OneTime, 800}, Case{Intermittent, 800}, Case{Intermittent, kMaxSteps}}) {
         model_parameters.step_count = c.steps;
         ASSERT_EQ(run_simulation(c.mode), 0);
         EXPECT_EQ(save("saved.dat", c.mode, RunText::TempDat), read_file("temp.dat"))
@@ -74,8 +69,7 @@ TEST_F(SavedRunTest, DataFileHasTheBytesOfTempDat)
 
 // Every number of every row reads back to the very double of the run, and
 // the flags and times are temp.dat's.
-TEST_F(SavedRunTest, CsvReadsBackToTheRunExactly)
-{
+TEST_F(SavedRunTest, CsvReadsBackToTheRunExactly) {
     model_parameters.step_count = 1200;
     model_parameters.r0 = 0.1 + 0.2;
     ASSERT_EQ(run_simulation(Intermittent), 0);
@@ -96,8 +90,7 @@ TEST_F(SavedRunTest, CsvReadsBackToTheRunExactly)
     }
 }
 
-TEST_F(SavedRunTest, CsvKeepsThePointInADecimalCommaLocale)
-{
+TEST_F(SavedRunTest, CsvKeepsThePointInADecimalCommaLocale) {
     if (!use_decimal_comma_locale(std::filesystem::current_path().string()))
         GTEST_SKIP() << "localedef could not build de_DE.UTF-8";
     const std::string csv = save("run.csv", NoIntervention, RunText::Csv);
@@ -106,16 +99,14 @@ TEST_F(SavedRunTest, CsvKeepsThePointInADecimalCommaLocale)
     EXPECT_EQ(csv.find(";"), std::string::npos);
 }
 
-bool write_half_then_fail(std::FILE* file, void*)
-{
+bool write_half_then_fail(std::FILE* file, void*) {
     std::fputs("partial", file);
     return false;
 }
 
 bool write_hello(std::FILE* file, void*) { return std::fputs("hello\n", file) >= 0; }
 
-TEST_F(SavedRunTest, FailedWritesLeaveNoFileAndKeepTheOldOne)
-{
+TEST_F(SavedRunTest, FailedWritesLeaveNoFileAndKeepTheOldOne) {
     std::string reason;
     std::filesystem::create_directory("locked");
     chmod("locked", 0500);

@@ -37,30 +37,29 @@ TEST_P(IsotropicFit, ShrinksTheLongerUnitKeepingItsSign) {
     EXPECT_EQ(fitted.cy, c.fitted.cy);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Areas, IsotropicFit,
-    ::testing::Values(
-        // 640 x 480: x is the tighter axis, y is shrunk to 640 * 1400 / 2400 = 373.3.
-        FitCase{"tall", 96, 96, {2400, 1400}, {640, -480}, {640, -373}},
-        // 1024 x 768: 597.3 rounds down.
-        FitCase{"window", 96, 96, {2400, 1400}, {1024, -768}, {1024, -597}},
-        // 1600 x 400: y is tighter, x is shrunk to 400 * 2400 / 1400 = 685.7.
-        FitCase{"wide", 96, 96, {2400, 1400}, {1600, -400}, {686, -400}},
-        FitCase{"wide, x negative", 96, 96, {2400, 1400}, {-1600, 400}, {-686, 400}},
-        FitCase{"tall, both negative", 96, 96, {2400, 1400}, {-640, -480}, {-640, -373}},
-        FitCase{"window extent negative", 96, 96, {-2400, 1400}, {640, -480}, {640, -373}},
-        FitCase{"exact", 96, 96, {2400, 1400}, {2400, -1400}, {2400, -1400}},
-        // Never shrunk to nothing: one pixel, sign kept.
-        FitCase{"sliver", 96, 96, {2400, 1400}, {1, -1000}, {1, -1}},
-        // The page of a 600 x 300 dpi printer: equal inches, not equal pixels.
-        FitCase{"printer square", 600, 300, {100, 100}, {600, 300}, {600, 300}},
-        FitCase{"printer tall", 600, 300, {100, 100}, {600, 600}, {600, 300}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Areas, IsotropicFit,
+                         ::testing::Values(
+                             // 640 x 480: x is the tighter axis, y is shrunk to 640 * 1400 / 2400 = 373.3.
+                             FitCase{"tall", 96, 96, {2400, 1400}, {640, -480}, {640, -373}},
+                             // 1024 x 768: 597.3 rounds down.
+                             FitCase{"window", 96, 96, {2400, 1400}, {1024, -768}, {1024, -597}},
+                             // 1600 x 400: y is tighter, x is shrunk to 400 * 2400 / 1400 = 685.7.
+                             FitCase{"wide", 96, 96, {2400, 1400}, {1600, -400}, {686, -400}},
+                             FitCase{"wide, x negative", 96, 96, {2400, 1400}, {-1600, 400}, {-686, 400}},
+                             FitCase{"tall, both negative", 96, 96, {2400, 1400}, {-640, -480}, {-640, -373}},
+                             FitCase{"window extent negative", 96, 96, {-2400, 1400}, {640, -480}, {640, -373}},
+                             FitCase{"exact", 96, 96, {2400, 1400}, {2400, -1400}, {2400, -1400}},
+                             // Never shrunk to nothing: one pixel, sign kept.
+                             FitCase{"sliver", 96, 96, {2400, 1400}, {1, -1000}, {1, -1}},
+                             // The page of a 600 x 300 dpi printer: equal inches, not equal pixels.
+                             FitCase{"printer square", 600, 300, {100, 100}, {600, 300}, {600, 300}},
+                             FitCase{"printer tall", 600, 300, {100, 100}, {600, 600}, {600, 300}}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
 
 struct RoundCase {
     int logical;

@@ -19,7 +19,9 @@ protected:
     HDC dc = nullptr;
 };
 
-HFONT make_font(int height) { return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr); }
+HFONT make_font(int height) {
+    return CreateFontA(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr);
+}
 
 TEST_F(GdiObjects, SelectObjectReturnsThePreviousObjectOfItsKind) {
     HPEN red = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));

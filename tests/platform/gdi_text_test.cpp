@@ -86,8 +86,8 @@ TEST(Text, CellTopLeftIsTheReferencePointUnderAnyMapping) {
     SelectObject(dc, font);
     TextOutA(dc, 0, 1149, "ab", 2);
     const RecordedOp& text = recording_of(dc)->device_ops.back();
-    EXPECT_EQ(text.from.x, 53);   // 200 * 640 / 2400
-    EXPECT_EQ(text.from.y, 14);   // 51 * 373 / 1400 = 13.6
+    EXPECT_EQ(text.from.x, 53);     // 200 * 640 / 2400
+    EXPECT_EQ(text.from.y, 14);     // 51 * 373 / 1400 = 13.6
     EXPECT_EQ(text.to.y, 14 + 11);  // the cell extends downward on the device
     EXPECT_EQ(text.text, u"ab");
     SelectObject(dc, GetStockObject(SYSTEM_FONT));
@@ -111,12 +111,14 @@ TEST(Cp932, DecodesTheBytesTheProgramUses) {
         int length;
         std::u16string text;
     } cases[] = {
-        {"Daily infected \x81\x7e" "10", 19, u"Daily infected \u00d710"},
+        {"Daily infected \x81\x7e"
+         "10",
+         19, u"Daily infected \u00d710"},
         {"plain ASCII ~!", 14, u"plain ASCII ~!"},
-        {"\xb1\xdf", 2, u"\uff71\uff9f"},        // half-width katakana
-        {"\x81\x40", 2, u"\ufffd"},              // a pair this program never draws: one replacement
-        {"a\x81", 2, u"a\ufffd"},                // a lead byte cut off by the length
-        {"\x81 ", 2, u"\ufffd "},                // not a trail byte: the lead alone is replaced
+        {"\xb1\xdf", 2, u"\uff71\uff9f"},  // half-width katakana
+        {"\x81\x40", 2, u"\ufffd"},        // a pair this program never draws: one replacement
+        {"a\x81", 2, u"a\ufffd"},          // a lead byte cut off by the length
+        {"\x81 ", 2, u"\ufffd "},          // not a trail byte: the lead alone is replaced
         {"\x80\xa0\xfd", 3, u"\ufffd\ufffd\ufffd"},
         {"a\0b", 3, std::u16string(u"a\0b", 3)},
     };

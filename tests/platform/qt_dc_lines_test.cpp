@@ -25,8 +25,7 @@ TEST(QtDcLines, EndPointIsLeftUnpainted) {
     line(d.dc, RGB(255, 0, 0), 2, 5, 10, 5);
     line(d.dc, RGB(255, 0, 0), 15, 2, 15, 9);
     d.finish();
-    for (int x = 0; x < 20; ++x)
-        EXPECT_EQ(d.pixel(x, 5), (x >= 2 && x < 10) || x == 15 ? kRed : kWhite) << "x " << x;
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(d.pixel(x, 5), (x >= 2 && x < 10) || x == 15 ? kRed : kWhite) << "x " << x;
     for (int y = 0; y < 20; ++y) EXPECT_EQ(d.pixel(15, y), (y >= 2 && y < 9) ? kRed : kWhite) << "y " << y;
     for (int x = 0; x < 20; ++x) {
         EXPECT_EQ(d.pixel(x, 4), x == 15 ? kRed : kWhite);
@@ -38,9 +37,9 @@ TEST(QtDcLines, EndPointIsLeftUnpainted) {
 // step along the major axis.
 TEST(QtDcLines, EveryDirectionPaintsItsStartAndNotItsEnd) {
     const POINT start{30, 30};
-    const POINT ends[] = {{40, 30}, {20, 30}, {30, 40}, {30, 20}, {41, 34}, {19, 26}, {34, 41}, {26, 19},
-                          {41, 26}, {19, 34}, {26, 41}, {34, 19}, {40, 40}, {20, 20}, {31, 30}, {29, 31},
-                          {57, 3},  {3, 57},  {45, 29}, {16, 50}};
+    const POINT ends[] = {{40, 30}, {20, 30}, {30, 40}, {30, 20}, {41, 34}, {19, 26}, {34, 41},
+                          {26, 19}, {41, 26}, {19, 34}, {26, 41}, {34, 19}, {40, 40}, {20, 20},
+                          {31, 30}, {29, 31}, {57, 3},  {3, 57},  {45, 29}, {16, 50}};
     for (const POINT& end : ends) {
         SCOPED_TRACE(::testing::Message() << "to " << end.x << "," << end.y);
         ImageDc d(60, 60);

@@ -3,7 +3,6 @@
 // backwards from device to logical units.
 #include <gtest/gtest.h>
 
-
 #include "platform/gdi/recording_dc.h"
 #include "tests/platform/qt_image_dc.h"
 

@@ -116,7 +116,8 @@ TEST(QtDcText, HugeCellsStopAtTheLargestMeasurableEm) {
         for (bool monospace : {false, true}) {
             SCOPED_TRACE(testing::Message() << c.height << (c.em_height ? " em" : " cell") << monospace);
             DeviceFontMetrics metrics{};
-            const QFont font = qt_font_for_cell(DeviceFont{c.height, c.em_height, FW_NORMAL, false, monospace}, &metrics);
+            const QFont font =
+                qt_font_for_cell(DeviceFont{c.height, c.em_height, FW_NORMAL, false, monospace}, &metrics);
             EXPECT_GT(font.pixelSize(), 15000);
             EXPECT_LE(font.pixelSize(), 16384);
             const QFontMetrics realised(font);

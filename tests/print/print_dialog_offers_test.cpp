@@ -65,7 +65,9 @@ TEST_F(PrintDialogOffersTest, SetupAcceptsAnExistingFileWithoutAsking) {
             auto* question = qobject_cast<QMessageBox*>(modal);
             if (question && question->button(QMessageBox::No)) question->button(QMessageBox::No)->click();
             else close_modal(modal);
-            QTimer::singleShot(0, [&] { if (setup) close_modal(setup); });
+            QTimer::singleShot(0, [&] {
+                if (setup) close_modal(setup);
+            });
         },
         2);
     setup_printer();
@@ -83,13 +85,15 @@ TEST_F(PrintDialogOffersTest, NoPageRangeAndQuorvanePdfInTheWorkingDirectory) {
         SCOPED_TRACE(setup ? "set-up" : "print");
         bool range_shown = true;
         QString file;
-        ModalCloser closer([&](QWidget* modal, int index) {
-            if (index > 0) return close_modal(modal);  // the report of the cancelled print
-            QWidget* range = modal->findChild<QWidget*>("gbPrintRange");
-            range_shown = range && !range->isHidden();
-            file = modal->findChild<QLineEdit*>("filename")->text();
-            close_modal(modal);
-        }, setup ? 1 : 2);
+        ModalCloser closer(
+            [&](QWidget* modal, int index) {
+                if (index > 0) return close_modal(modal);  // the report of the cancelled print
+                QWidget* range = modal->findChild<QWidget*>("gbPrintRange");
+                range_shown = range && !range->isHidden();
+                file = modal->findChild<QLineEdit*>("filename")->text();
+                close_modal(modal);
+            },
+            setup ? 1 : 2);
         if (setup) setup_printer();
         else print_view(window);
         EXPECT_FALSE(range_shown);

@@ -33,7 +33,7 @@ TEST(PageRectangle, EightPointTwoByElevenPointSixInchesAtEachResolution) {
         LONG right, bottom;
     };
     const Case cases[] = {
-        {72, 72, 590, -835}, {96, 96, 787, -1113}, {300, 300, 2460, -3480},
+        {72, 72, 590, -835},     {96, 96, 787, -1113},    {300, 300, 2460, -3480},
         {600, 600, 4920, -6960}, {600, 300, 4920, -3480}, {1, 1, 8, -11},
     };
     for (const Case& c : cases) {

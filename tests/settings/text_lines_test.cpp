@@ -61,11 +61,11 @@ TEST(TextLines, ANumberIsOneWholeDecimalNumber) {
         bool finite;      // read_one_number takes it
         double value;
     } cases[] = {
-        {"2.5", true, true, 2.5},     {"+3", true, true, 3},        {"-1e-3", true, true, -0.001},
-        {".5", true, true, 0.5},      {"5.", true, true, 5},        {"1E+2", true, true, 100},
-        {"2,5", false, false, 0},     {"1_0", false, false, 0},     {"0x10", false, false, 0},
-        {"1e", false, false, 0},      {"", false, false, 0},        {"3 = 4", false, false, 0},
-        {"inf", true, false, 0},      {"-Infinity", true, false, 0}, {"NaN", true, false, 0},
+        {"2.5", true, true, 2.5},  {"+3", true, true, 3},         {"-1e-3", true, true, -0.001},
+        {".5", true, true, 0.5},   {"5.", true, true, 5},         {"1E+2", true, true, 100},
+        {"2,5", false, false, 0},  {"1_0", false, false, 0},      {"0x10", false, false, 0},
+        {"1e", false, false, 0},   {"", false, false, 0},         {"3 = 4", false, false, 0},
+        {"inf", true, false, 0},   {"-Infinity", true, false, 0}, {"NaN", true, false, 0},
         {"1e999", true, false, 0},
     };
     for (const auto& c : cases) {
@@ -82,11 +82,11 @@ TEST(TextLines, ANumberIsOneWholeDecimalNumber) {
 TEST(TextLines, TextIsUtf8WithoutNuls) {
     EXPECT_TRUE(is_text("r0 = 2.5\n# \xC3\xA9t\xC3\xA9\n"));
     EXPECT_FALSE(is_text(std::string_view("a\0b", 3)));
-    EXPECT_FALSE(is_text("\xE9t\xE9"));          // Latin-1
-    EXPECT_FALSE(is_text("\xC0\xAF"));           // an overlong slash
-    EXPECT_FALSE(is_text("\xED\xA0\x80"));       // a surrogate
-    EXPECT_FALSE(is_text("\xF4\x90\x80\x80"));   // past U+10FFFF
-    EXPECT_FALSE(is_text("\xE2\x82"));           // cut short
+    EXPECT_FALSE(is_text("\xE9t\xE9"));         // Latin-1
+    EXPECT_FALSE(is_text("\xC0\xAF"));          // an overlong slash
+    EXPECT_FALSE(is_text("\xED\xA0\x80"));      // a surrogate
+    EXPECT_FALSE(is_text("\xF4\x90\x80\x80"));  // past U+10FFFF
+    EXPECT_FALSE(is_text("\xE2\x82"));          // cut short
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ void check_extended_precision() {
     };
     for (const LineHeight& c : {LineHeight{39, 46}, LineHeight{40, 47}, LineHeight{41, 49}}) {
         const int got = line_height_for(c.tm_height);
-        std::snprintf(what, sizeof what, "line height for tmHeight %ld is %d, got %d", c.tm_height, c.line_height,
-                      got);
+        std::snprintf(what, sizeof what, "line height for tmHeight %ld is %d, got %d", c.tm_height, c.line_height, got);
         expect(got == c.line_height, what);
     }
 }
@@ -63,18 +62,15 @@ void check_formatting() {
         {"%.0f", -0.5, "-0"},        //
         {"%6.2f", 2.675, "  2.67"},  // the binary value, just below the half
         {"%.6g", 1e20, "1e+20"},     // two exponent digits
-        {"%.6g", 1.5e-7, "1.5e-07"},
-        {"%6.2f", std::nan(""), "   nan"},
-        {"%9.2f", kInf, "      inf"},
-        {"%6.2f", -kInf, "  -inf"},
+        {"%.6g", 1.5e-7, "1.5e-07"},  {"%6.2f", std::nan(""), "   nan"},
+        {"%9.2f", kInf, "      inf"}, {"%6.2f", -kInf, "  -inf"},
     };
     for (const Format& c : formats) {
         TextBuffer buffer{};
         format_text(buffer, c.format, c.value);
         char what[160];
         std::snprintf(what, sizeof what, "\"%s\" gives \"%s\", got \"%s\"", c.format, c.text, buffer.text);
-        expect(std::strcmp(buffer.text, c.text) == 0 && buffer.length == static_cast<int>(std::strlen(c.text)),
-               what);
+        expect(std::strcmp(buffer.text, c.text) == 0 && buffer.length == static_cast<int>(std::strlen(c.text)), what);
     }
 }
 
