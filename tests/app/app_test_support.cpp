@@ -168,7 +168,7 @@ QAction* menu_item(HWND window, int id) {
     return found;
 }
 
-QImage printed_page(HWND window, const QString& pdf, int dots_per_inch) {
+void print_to_pdf(HWND window, const QString& pdf) {
     ModalCloser closer([&](QWidget* modal, int) {
         auto* dialog = qobject_cast<QPrintDialog*>(modal);
         if (!dialog) return close_modal(modal);
@@ -176,6 +176,10 @@ QImage printed_page(HWND window, const QString& pdf, int dots_per_inch) {
         dialog->accept();
     });
     print_view(window);
+}
+
+QImage printed_page(HWND window, const QString& pdf, int dots_per_inch) {
+    print_to_pdf(window, pdf);
     QProcess::execute("pdftoppm", {"-r", QString::number(dots_per_inch), "-png", "-singlefile", pdf, pdf});
     return QImage(pdf + ".png");
 }

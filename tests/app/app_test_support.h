@@ -87,6 +87,8 @@ protected:
 // there is none.
 QAction* menu_item(HWND window, int id);
 
+// Prints the view through the print dialog into a PDF file.
+void print_to_pdf(HWND window, const QString& pdf);
 // The page printed to a PDF file through the print dialog, as pdftoppm
 // turns it into pixels at the given resolution.
 QImage printed_page(HWND window, const QString& pdf, int dots_per_inch);

@@ -87,6 +87,14 @@ protected:
         main_window_proc(window, WM_COMMAND, id, 0);
         process_events(30);
     }
+    // A click at a logical point of the chart, whose frame runs 0..2000
+    // across and 0..1000 up within `frame` in client pixels.
+    void click_logical(const RECT& frame, int x, int y) {
+        const int px = frame.left + x * (frame.right - frame.left) / 2000;
+        const int py = frame.bottom - y * (frame.bottom - frame.top) / 1000;
+        main_window_proc(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKEWPARAM(px, py));
+        process_events(30);
+    }
 };
 
 TEST_F(CompareViewsTest, ARerunOfTheSameRunKeepsThePreviousOne) {
@@ -186,12 +194,7 @@ TEST_F(CompareViewsTest, AClickOnALegendRowTogglesItsSeries) {
     RECT frame;
     ASSERT_TRUE(kept_chart_frame(&frame));
     // Logical (1700, y) in client pixels: the frame runs 0..2000 across and 0..1000 up.
-    const auto click = [&](int x, int y) {
-        const int px = frame.left + x * (frame.right - frame.left) / 2000;
-        const int py = frame.bottom - y * (frame.bottom - frame.top) / 1000;
-        main_window_proc(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKEWPARAM(px, py));
-        process_events(30);
-    };
+    const auto click = [&](int x, int y) { click_logical(frame, x, y); };
     const int exposed_row = 1000 - 47 / 2 - 47 - 20;  // the second row's text, the chart font 40 high
     click(1700, exposed_row);
     EXPECT_EQ(series_on(), (std::vector<bool>{true, false, true, true, true}));
@@ -201,17 +204,6 @@ TEST_F(CompareViewsTest, AClickOnALegendRowTogglesItsSeries) {
     click(1000, 500);  // the plot, not the legend
     click(1700, 400);  // below the legend
     EXPECT_EQ(series_on(), std::vector<bool>(5, true));
-}
-
-// Prints the view through the print dialog into a PDF file.
-void print_to_pdf(HWND window, const QString& pdf) {
-    ModalCloser closer([&](QWidget* modal, int) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        if (!dialog) return close_modal(modal);
-        if (auto* field = dialog->findChild<QLineEdit*>("filename")) field->setText(pdf);
-        dialog->accept();
-    });
-    print_view(window);
 }
 
 // A chart drawn elsewhere in between, at another size or on another device,
@@ -224,12 +216,7 @@ TEST_F(CompareViewsTest, AChartDrawnElsewhereMovesNoRowAClickHits) {
     qt_window_record(window)->client->repaint();
     RECT frame;
     ASSERT_TRUE(kept_chart_frame(&frame));
-    const auto click = [&](int x, int y) {
-        const int px = frame.left + x * (frame.right - frame.left) / 2000;
-        const int py = frame.bottom - y * (frame.bottom - frame.top) / 1000;
-        main_window_proc(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKEWPARAM(px, py));
-        process_events(30);
-    };
+    const auto click = [&](int x, int y) { click_logical(frame, x, y); };
     const struct {
         const char* name;
         void (*draw)(HWND window, const QString& folder);
