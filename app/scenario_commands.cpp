@@ -1,5 +1,7 @@
 #include "app/scenario_commands.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "app/file_dialog.h"
@@ -29,13 +31,17 @@ bool open_scenario(HWND main_window, InterventionMode* scheme) {
     prepare_file_dialog(&dialog, main_window, "", "Open scenario", kFilter, "scenario", OFN_FILEMUSTEXIST);
     if (!GetOpenFileNameA(&dialog.record)) return false;
     *scheme = scheme_of(model_parameters.mode);
-    // The observed data a scenario names come with it, or nothing does.
+    // The observed data and the series a scenario names come with it, or
+    // nothing does.
     const Settings before = current_settings();
     std::string error, observed;
     ObservedData data;
-    if (apply_scenario_file(dialog.path, scheme, &error, &observed, view_options.series_shown) &&
+    bool series[kSeriesCount];
+    std::copy(std::begin(view_options.series_shown), std::end(view_options.series_shown), series);
+    if (apply_scenario_file(dialog.path, scheme, &error, &observed, series) &&
         (observed.empty() || read_observed_file(observed, &data, &error))) {
         if (!observed.empty()) use_observed_data(std::move(data));
+        std::copy(std::begin(series), std::end(series), view_options.series_shown);
         last_scenario = dialog.path;
         return true;
     }

@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/observed_commands.h"
 #include "app/observed_readout.h"
+#include "app/view_options.h"
 #include "app/window_chart.h"
 #include "model/run.h"
 #include "platform/qt/qt_window_record.h"
@@ -71,6 +72,26 @@ TEST_F(ObservedViewTest, OpeningShowsTheDataAndAFaultyFileChangesNothing) {
     main_window_proc(window, WM_COMMAND, IDM_SHOW_OBSERVED, 0);
     EXPECT_FALSE(item(IDM_SHOW_OBSERVED)->isChecked());
     EXPECT_EQ(window_chart_overlays().observed_points.days, nullptr);
+}
+
+// A scenario whose observed file cannot be read is refused whole: its
+// settings and the series it names are left as they were.
+TEST_F(ObservedViewTest, AScenarioWhoseObservedFileIsMissingChangesNoSeries) {
+    std::ofstream("broken.scenario") << "r0 = 3\nseries = E\nobserved = missing.csv\n";
+    ModalCloser closer(
+        [&](QWidget* modal, int) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) return close_modal(modal);
+            type_file_name_and_accept(dialog, "broken.scenario");
+        },
+        2);
+    main_window_proc(window, WM_COMMAND, IDM_OPEN_SCENARIO, 0);
+    process_events(30);
+    ASSERT_EQ(closer.all.size(), 2u);
+    EXPECT_TRUE(closer.all[1].text.contains("missing.csv")) << closer.all[1].text.toStdString();
+    EXPECT_EQ(std::vector<bool>(std::begin(view_options.series_shown), std::end(view_options.series_shown)),
+              std::vector<bool>(kSeriesCount, true));
+    EXPECT_EQ(model_parameters.r0, kDefaultParameters.r0);
 }
 
 TEST_F(ObservedViewTest, FitAppliesTheValuesRunsAndReports) {
