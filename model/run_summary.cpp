@@ -1,6 +1,8 @@
 #include "model/run_summary.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 #include "model/run.h"
 #include "model/run_lanes.h"
@@ -39,9 +41,27 @@ double attack_rate_percent(const RunSummary& summary) {
     return static_cast<double>(static_cast<long double>(summary.final_R) * 100 / kPopulationScale);
 }
 
+namespace {
+
+constexpr int column_count(const char* names) {
+    int count = 1;
+    for (; *names != '\0'; ++names) count += *names == ',';
+    return count;
+}
+static_assert(column_count(kSummaryColumns) == kSummaryOutcomes);
+
+}  // namespace
+
+void summary_outcomes(const RunSummary& summary, double dt, double (&values)[kSummaryOutcomes]) {
+    const double outcomes[kSummaryOutcomes] = {summary.peak_I,           summary.day_of_peak_I, summary.peak_B,
+                                               summary.day_of_peak_B,    summary.final_S,       summary.final_R,
+                                               days_reduced(summary, dt)};
+    std::copy(std::begin(outcomes), std::end(outcomes), values);
+}
+
 void append_summary(std::string* line, const RunSummary& summary, double dt) {
-    const double values[] = {summary.peak_I,  summary.day_of_peak_I, summary.peak_B,           summary.day_of_peak_B,
-                             summary.final_S, summary.final_R,       days_reduced(summary, dt)};
+    double values[kSummaryOutcomes];
+    summary_outcomes(summary, dt, values);
     for (double value : values) {
         append_number(line, value);
         line->push_back(',');

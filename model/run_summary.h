@@ -21,8 +21,13 @@ void summarize_row(void* summary, const RunRow& row);
 
 constexpr const char kSummaryColumns[] = "peak_I,day_of_peak_I,peak_B,day_of_peak_B,final_S,final_R,days_reduced";
 
-// Appends the summary's columns, in shortest round-trip form, to a CSV line
-// (days_reduced: reduced steps times dt).
+constexpr int kSummaryOutcomes = 7;  // the columns above
+
+// The summary's values in the order of its columns (days_reduced: reduced
+// steps times dt).
+void summary_outcomes(const RunSummary& summary, double dt, double (&values)[kSummaryOutcomes]);
+
+// Appends the summary's columns, in shortest round-trip form, to a CSV line.
 void append_summary(std::string* line, const RunSummary& summary, double dt);
 
 // Appends a number in the shortest text that reads back to the same double.

@@ -23,13 +23,6 @@ constexpr long long kChunk = 256;    // scenarios a worker takes at a time, at m
 constexpr int kChunksPerWorker = 4;  // finished chunks waiting to be written, at most
 constexpr int kWorkersPerCore = 4;   // the most -j gives
 
-constexpr int column_count(const char* names) {
-    int count = 1;
-    for (; *names != '\0'; ++names) count += *names == ',';
-    return count;
-}
-static_assert(column_count(kSummaryColumns) == kSweepOutcomes);
-
 // What a worker keeps of one scenario's run as its rows go by.
 struct LaneResult {
     RunSummary summary;
@@ -76,27 +69,20 @@ bool prepare_scenario(const SweepJob& job, long long index, int lane, Worker& wo
 }
 
 // Appends the CSV row of the scenario in lane `lane` once it has run, and
-// its outcomes to *numbers when given: the text is written from the very
-// numbers kept.
+// its outcomes to *numbers when given: the text and the numbers come from
+// the one summary.
 void append_scenario(const Worker& worker, int lane, std::string* text, std::vector<double>* numbers) {
     for (const std::string& typed : worker.texts[lane]) {
         append_number(text, typed_number(typed));
         text->push_back(',');
     }
     const RunSummary& summary = worker.results[lane].summary;
-    const double outcomes[kSweepOutcomes] = {summary.peak_I,
-                                             summary.day_of_peak_I,
-                                             summary.peak_B,
-                                             summary.day_of_peak_B,
-                                             summary.final_S,
-                                             summary.final_R,
-                                             days_reduced(summary, worker.settings[lane].parameters.dt)};
-    for (double value : outcomes) {
-        append_number(text, value);
-        text->push_back(',');
-    }
-    text->back() = '\n';
-    if (numbers) numbers->insert(numbers->end(), std::begin(outcomes), std::end(outcomes));
+    const double dt = worker.settings[lane].parameters.dt;
+    append_summary(text, summary, dt);
+    if (!numbers) return;
+    double outcomes[kSweepOutcomes];
+    summary_outcomes(summary, dt, outcomes);
+    numbers->insert(numbers->end(), std::begin(outcomes), std::end(outcomes));
 }
 
 // What a worker makes of a chunk: its rows' text and numbers.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/run_summary.h"
 #include "sweep/sweep_job.h"
 
 // Checks before anything runs that the dialogs take the fixed values and
@@ -30,7 +31,7 @@ struct SweepReport {
 // The outcome columns of the rows, kSummaryColumns in order: one value per
 // scenario in grid order, the very doubles the CSV writes in shortest
 // round-trip form.
-constexpr int kSweepOutcomes = 7;
+constexpr int kSweepOutcomes = kSummaryOutcomes;
 struct SweepRows {
     std::vector<double> outcomes[kSweepOutcomes];
 };
